@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Everything the game loads by path lives under one root folder (Resources/).
+// Paths carry no extension: "Data/UnitData" finds Resources/Data/UnitData.json.
+class Resources {
+public:
+    static void setRoot(std::filesystem::path root);
+    static const std::filesystem::path& root();
+
+    // The file behind a resource path, trying the known extensions; nothing when absent.
+    static std::optional<std::filesystem::path> find(std::string_view path,
+                                                     std::initializer_list<std::string_view> extensions);
+    // A text resource (.json or .txt); nothing when it does not exist.
+    static std::optional<std::string> text(std::string_view path);
+    // Resource paths (without extension) of the files with one of the extensions directly under a folder.
+    static std::vector<std::string> list(std::string_view folder, std::initializer_list<std::string_view> extensions);
+};
+
+} // namespace platform
