@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// An owner's queue of delayed actions on a clock of its own, advanced by the scaled frame time.
+// Entries keep the order in which their due times were first added; a run stops at the first
+// entry that is not due yet, so a short delay queued after a longer pending one waits for it.
+class ScheduleSystem {
+public:
+    using Action = std::function<void()>;
+
+    struct TaskWrapper {
+        std::vector<std::pair<Action, std::string>> actions;
+        TaskWrapper(Action action, std::string desc = "[Unknown]");
+        void AddAction(Action action, std::string desc = "[Unknown]");
+    };
+
+    ScheduleSystem& Delay(float time, Action action, std::string desc = "[Unknown]");
+    // One tick; the owner calls it once per frame.
+    void RunSchedule();
+    // Drops every pending action and restarts the clock.
+    void Reset();
+
+    float Timer() const { return m_Timer; }
+    size_t PendingCount() const { return m_Tasks.size(); }
+
+private:
+    // Insertion-ordered map from due time (exact float keys) to its actions.
+    std::vector<std::pair<float, TaskWrapper>> m_Tasks;
+    float m_Timer = 0;
+    std::vector<float> m_ExpiredTime;
+};

@@ -1,0 +1,358 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/render/DrawList.h"
+
+namespace platform {
+namespace {
+Engine* currentEngine = nullptr;
+constexpr int kFixedList = 0, kFrameList = 1, kAfterFrameList = 2;
+constexpr uint32_t kListFlags[3] = {kStepFixed, kStepFrame, kStepAfterFrame};
+
+void setSceneRecursive(SceneObject& o, Scene* scene, void (*assign)(SceneObject&, Scene*)) {
+    assign(o, scene);
+    for (const auto& c : o.children()) setSceneRecursive(*c, scene, assign);
+}
+} // namespace
+
+Engine::Engine(Backend& backend) : backend_(backend), scenes_(*this), routines_(clock_) {
+    if (currentEngine) throw std::logic_error("only one engine can run at a time");
+    currentEngine = this;
+    persistent_ = &createScene("DontDestroyOnLoad", -1);
+    persistent_->persistent = true;
+    active_ = &createScene("Untitled", -1);
+    auto entries = EngineSystemRegistry::entries();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
+    for (const auto& e : entries) {
+        systems_.push_back(e.make(*this));
+        systemByType_[e.type] = systems_.back().get();
+    }
+}
+
+Engine::~Engine() {
+    // Objects go first: their components unregister from the systems as they are destroyed.
+    for (auto it = sceneList_.rbegin(); it != sceneList_.rend(); ++it) unloadScene(**it);
+    flushDestroyed();
+    sceneList_.clear();
+    systemByType_.clear();
+    systems_.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+void Engine::requestQuit(int exitCode) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
+
+void Engine::logException(const Component* c, std::string_view what) {
+    std::string line;
+    if (c) line = c->typeName() + " on " + (c->object_ ? c->object_->name() : std::string("?")) + ": ";
+    line += what;
+    Log::exception(line);
+}
+
+// ---------------------------------------------------------------- the loop
+
+void Engine::runFrame() {
+    frameEvents_.clear();
+    double dt = backend_.beginFrame(frameEvents_);
+    for (const auto& e : frameEvents_)
+        if (e.type == InputEvent::Type::Quit) requestQuit(0);
+    clock_.beginFrame(dt);
+    for (auto& s : systems_) s->beginFrame();
+
+    runStarts();
+    int steps = clock_.takeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        inFixedStep_ = true;
+        clock_.setInFixedStep(true);
+        runStepList(kFixedList, &Component::onFixedStep);
+        for (auto& s : systems_) s->fixedStep(Clock::kFixedStep);
+        clock_.setInFixedStep(false);
+        inFixedStep_ = false;
+    }
+    runStarts();
+    runStepList(kFrameList, &Component::onFrame);
+    timedCalls_.run(clock_.time());
+    routines_.step();
+    for (auto& s : systems_) s->frame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+    runStepList(kAfterFrameList, &Component::onAfterFrame);
+    for (auto& s : systems_) s->afterFrame();
+
+    DrawList draws;
+    draws.screen = backend_.screenSize();
+    for (auto& s : systems_) s->collectDraws(draws);
+    backend_.present(draws);
+
+    flushDestroyed();
+    scenes_.endFrame();
+    flushDestroyed();
+    compactStepLists();
+    for (auto& s : systems_) s->endFrame();
+    backend_.endFrame(clock_.targetFrameRate());
+}
+
+void Engine::runStarts() {
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        if (!c || c->started_ || !c->running_) continue;
+        c->started_ = true;
+        guard(*c, [c] { c->onStart(); });
+    }
+    startQueue_.clear();
+}
+
+void Engine::runStepList(int list, void (Component::*hook)()) {
+    auto& l = stepLists_[list];
+    size_t n = l.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = l[i];
+        if (!c || !c->started_ || !c->running_) continue;
+        guard(*c, [c, hook] { (c->*hook)(); });
+    }
+}
+
+void Engine::compactStepLists() {
+    if (!stepListsDirty_) return;
+    for (int list = 0; list < 3; ++list) {
+        auto& l = stepLists_[list];
+        size_t w = 0;
+        for (size_t r = 0; r < l.size(); ++r) {
+            if (!l[r]) continue;
+            l[r]->stepSlot_[list] = static_cast<int32_t>(w);
+            l[w++] = l[r];
+        }
+        l.resize(w);
+    }
+    stepListsDirty_ = false;
+}
+
+void Engine::addToStepLists(Component& c) {
+    for (int list = 0; list < 3; ++list) {
+        if (!(c.type_->steps & kListFlags[list]) || c.stepSlot_[list] >= 0) continue;
+        c.stepSlot_[list] = static_cast<int32_t>(stepLists_[list].size());
+        stepLists_[list].push_back(&c);
+    }
+}
+
+void Engine::removeFromStepLists(Component& c) {
+    for (int list = 0; list < 3; ++list) {
+        if (c.stepSlot_[list] < 0) continue;
+        stepLists_[list][c.stepSlot_[list]] = nullptr;
+        c.stepSlot_[list] = -1;
+        stepListsDirty_ = true;
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::createComponent(Component& c) {
+    c.created_ = true;
+    guard(c, [&c] { c.onCreate(); });
+}
+
+void Engine::enableComponent(Component& c) {
+    if (c.running_ || c.destroyPending_) return;
+    c.running_ = true;
+    addToStepLists(c);
+    guard(c, [&c] { c.onEnable(); });
+    if (!c.started_) startQueue_.push_back(&c);
+}
+
+void Engine::disableComponent(Component& c) {
+    if (!c.running_) return;
+    c.running_ = false;
+    removeFromStepLists(c);
+    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    guard(c, [&c] { c.onDisable(); });
+}
+
+void Engine::componentEnabledChanged(Component& c) {
+    if (!c.object_->activeInHierarchy()) return;
+    if (c.enabled_) {
+        if (!c.created_) createComponent(c);
+        if (c.enabled_ && c.object_->activeInHierarchy()) enableComponent(c);
+    } else {
+        disableComponent(c);
+    }
+}
+
+void Engine::objectActivationChanged(SceneObject& object, bool nowActive) {
+    if (object.activeInHierarchy_ == nowActive) return;
+    object.activeInHierarchy_ = nowActive;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyPending_) continue;
+        if (nowActive) {
+            if (!c.created_) createComponent(c);
+            if (c.enabled_ && object.activeInHierarchy_) enableComponent(c);
+        } else {
+            disableComponent(c);
+            routines_.stopAll(c);
+        }
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        SceneObject& child = *object.children_[i];
+        if (child.activeSelf_) objectActivationChanged(child, nowActive && object.activeInHierarchy_);
+    }
+}
+
+void Engine::attachComponent(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type) {
+    Component& c = *component;
+    object.attach(std::move(component), type);
+    if (!object.activeInHierarchy()) return;
+    createComponent(c);
+    if (c.enabled_ && object.activeInHierarchy()) enableComponent(c);
+}
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> obj(new SceneObject());
+    obj->name_ = std::move(name);
+    SceneObject& ref = *obj;
+    if (parent) {
+        obj->parent_ = parent;
+        obj->scene_ = parent->scene_;
+        obj->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(obj));
+    } else {
+        obj->scene_ = active_;
+        obj->activeInHierarchy_ = true;
+        active_->roots.push_back(std::move(obj));
+    }
+    return ref;
+}
+
+std::unique_ptr<SceneObject> Engine::detach(SceneObject& object) {
+    auto take = [&object](std::vector<std::unique_ptr<SceneObject>>& v) -> std::unique_ptr<SceneObject> {
+        auto it = std::find_if(v.begin(), v.end(), [&object](const auto& p) { return p.get() == &object; });
+        if (it == v.end()) return nullptr;
+        std::unique_ptr<SceneObject> out = std::move(*it);
+        v.erase(it);
+        return out;
+    };
+    if (object.parent_) return take(object.parent_->children_);
+    if (object.scene_) return take(object.scene_->roots);
+    return nullptr;
+}
+
+void Engine::reparent(SceneObject& object, SceneObject* parent) {
+    Scene* scene = parent ? parent->scene_ : (object.scene_ ? object.scene_ : active_);
+    std::unique_ptr<SceneObject> owned = detach(object);
+    if (!owned) return;
+    object.parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(owned));
+    else scene->roots.push_back(std::move(owned));
+    if (object.scene_ != scene)
+        setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+    bool parentActive = parent ? parent->activeInHierarchy_ : true;
+    objectActivationChanged(object, object.activeSelf_ && parentActive);
+}
+
+void Engine::keepAcrossLoads(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == persistent_) return;
+    std::unique_ptr<SceneObject> owned = detach(*root);
+    if (!owned) return;
+    persistent_->roots.push_back(std::move(owned));
+    setSceneRecursive(*root, persistent_, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+}
+
+void Engine::destroy(SceneObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.destroyPending_) return;
+    component.destroyPending_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void Engine::flushDestroyed() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            disableComponent(*c);
+            routines_.stopAll(*c);
+            timedCalls_.cancelAll(*c);
+            if (c->created_) guard(*c, [c] { c->onDestroy(); });
+            auto& list = c->object_->components_;
+            auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.get()) destroyNow(*o);
+    }
+}
+
+void Engine::destroyNow(SceneObject& object) {
+    if (object.activeInHierarchy_) objectActivationChanged(object, false);
+    // Destroy hooks run children first, while the whole tree still exists.
+    std::vector<SceneObject*> order;
+    auto collect = [&order](auto& self, SceneObject& o) -> void {
+        for (const auto& child : o.children_) self(self, *child);
+        order.push_back(&o);
+    };
+    collect(collect, object);
+    for (SceneObject* o : order) {
+        o->destroyPending_ = true;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
+            routines_.stopAll(*comp);
+            timedCalls_.cancelAll(*comp);
+            if (comp->created_ && !comp->destroyPending_) guard(*comp, [comp] { comp->onDestroy(); });
+        }
+        for (const auto& c : o->components_) c->destroyPending_ = true;
+    }
+    std::unique_ptr<SceneObject> owned = detach(object);
+    owned.reset();
+}
+
+SceneObject* Engine::instantiate(std::string_view templatePath, SceneObject* parent) {
+    auto doc = Assets::load<Document>(templatePath);
+    if (!doc) {
+        Log::error("No template at '" + std::string(templatePath) + "'");
+        return nullptr;
+    }
+    return instantiate(*doc, parent);
+}
+
+// ---------------------------------------------------------------- scenes
+
+Scene& Engine::createScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->name = std::move(name);
+    scene->buildIndex = buildIndex;
+    sceneList_.push_back(std::move(scene));
+    return *sceneList_.back();
+}
+
+void Engine::unloadScene(Scene& scene) {
+    while (!scene.roots.empty()) destroyNow(*scene.roots.back());
+    flushDestroyed();
+    if (&scene == persistent_) return;
+    auto it = std::find_if(sceneList_.begin(), sceneList_.end(), [&scene](const auto& s) { return s.get() == &scene; });
+    if (active_ == &scene) active_ = nullptr;
+    if (it != sceneList_.end()) sceneList_.erase(it);
+}
+
+} // namespace platform

@@ -1,0 +1,159 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Component.h"
+#include "platform/core/Describe.h"
+#include "platform/core/Document.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/TimedCalls.h"
+
+namespace platform {
+
+// The world and its loop. One engine is current at a time; game code reaches it through
+// Engine::current() and the static facades (Time, Scenes, Input, ...).
+//
+// One frame: input; pending starts; the physics steps due (fixed 0.02 s of game time, none
+// while the time scale is 0), each running the components' fixed steps and then the systems'
+// (physics, contacts); pending starts; frame steps; timed calls; routines; systems (navigation,
+// animation, tweens, UI); after-frame steps; drawing; end of frame (destruction, scene switch).
+class Engine {
+public:
+    explicit Engine(Backend& backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    void runFrame();
+
+    Backend& backend() { return backend_; }
+    Clock& clock() { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+    RoutineRunner& routines() { return routines_; }
+    TimedCalls& timedCalls() { return timedCalls_; }
+    const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit(int exitCode = 0);
+    int exitCode() const { return exitCode_; }
+
+    template <class S>
+    S& system() {
+        return static_cast<S&>(*systemByType_.at(std::type_index(typeid(S))));
+    }
+
+    // Objects. A new object is active and belongs to the active scene (or to its parent's scene).
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A new object tree from a template document; creation runs for its components.
+    SceneObject* instantiate(const Document& templ, SceneObject* parent = nullptr);
+    SceneObject* instantiate(std::string_view templatePath, SceneObject* parent = nullptr);
+    // Destroyed at the end of the frame, with its children.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+    // Moves a root object (a child's root) into the set of objects kept across scene loads.
+    void keepAcrossLoads(SceneObject& object);
+    Scene& persistentScene() { return *persistent_; }
+    // The first component of a type among the active objects of all loaded scenes.
+    template <class T>
+    T* findFirst() const;
+
+    // Used by scene objects and components.
+    void objectActivationChanged(SceneObject& object, bool nowActive);
+    void componentEnabledChanged(Component& c);
+    void attachComponent(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
+    void reparent(SceneObject& object, SceneObject* parent);
+    // Runs a hook, logging anything it throws at exception level.
+    template <class F>
+    void guard(Component& c, F&& f);
+    void logException(const Component* c, std::string_view what);
+
+    // Scenes.
+    Scene& createScene(std::string name, int buildIndex);
+    void unloadScene(Scene& scene);
+    void populateScene(Scene& scene, const Document& doc);
+    Scene* activeScene() const { return active_; }
+    void setActiveScene(Scene& scene) { active_ = &scene; }
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return sceneList_; }
+
+private:
+    template <class T>
+    static T* findFirstIn(const SceneObject& o);
+    void runStarts();
+    void runFixedSteps(float fixedDt);
+    void runStepList(int list, void (Component::*hook)());
+    void compactStepLists();
+    void flushDestroyed();
+    void destroyNow(SceneObject& object);
+    void enableComponent(Component& c);
+    void disableComponent(Component& c);
+    void createComponent(Component& c);
+    void addToStepLists(Component& c);
+    void removeFromStepLists(Component& c);
+    std::unique_ptr<SceneObject> detach(SceneObject& object);
+    std::unique_ptr<SceneObject> buildObject(const JsonValue& spec, ReadContext& ctx);
+    void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx);
+    SceneObject& place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
+
+    Backend& backend_;
+    Clock clock_;
+    SceneManager scenes_;
+    RoutineRunner routines_;
+    TimedCalls timedCalls_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemByType_;
+    std::vector<std::unique_ptr<Scene>> sceneList_;
+    Scene* persistent_ = nullptr;
+    Scene* active_ = nullptr;
+    std::vector<Component*> stepLists_[3];
+    bool stepListsDirty_ = false;
+    std::vector<Component*> startQueue_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<InputEvent> frameEvents_;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    bool inFixedStep_ = false;
+};
+
+template <class F>
+void Engine::guard(Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        logException(&c, e.what());
+    } catch (...) {
+        logException(&c, "unknown exception");
+    }
+}
+
+template <class T>
+T* Engine::findFirstIn(const SceneObject& o) {
+    if (!o.activeInHierarchy()) return nullptr;
+    if (T* t = o.getComponent<T>()) return t;
+    for (const auto& child : o.children())
+        if (T* t = findFirstIn<T>(*child)) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Engine::findFirst() const {
+    for (const auto& scene : sceneList_)
+        for (const auto& root : scene->roots)
+            if (T* t = findFirstIn<T>(*root)) return t;
+    return nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Maths.h"
+
+namespace platform {
+
+struct Scene;
+
+// A scene object: name, tag, layer, activation, a transform in a parent/child tree, and components.
+// Created and destroyed through the Engine; destruction takes effect at the end of the frame.
+class SceneObject final : public Tracked {
+public:
+    ~SceneObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // Physics layer 0..15, for collision filters.
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    // Tree. Reparenting keeps the world position when keepWorld is set.
+    SceneObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    void setParent(SceneObject* parent, bool keepWorld = true);
+    Scene* scene() const { return scene_; }
+    SceneObject* findChild(std::string_view name) const;
+    bool isDestroyPending() const { return destroyPending_; }
+
+    // Transform: local position, rotation and scale relative to the parent; z is kept.
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat r) { localRotation_ = r; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat r);
+    // Product of the scales up the tree (exact without rotated non-uniform parents).
+    Vec3 lossyScale() const;
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+
+    // Components. Lookups match the type or any type derived from it, interfaces included.
+    template <class T>
+    T* addComponent();
+    Component* addComponent(const ComponentType& type);
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    void getComponents(std::vector<T*>& out) const;
+    // This object, then its ancestors.
+    template <class T>
+    T* getComponentInParent() const;
+    // This object, then its descendants depth first (inactive ones only when asked).
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    SceneObject() = default;
+    void attach(std::unique_ptr<Component> c, const ComponentType& type);
+
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+template <class T>
+T* SceneObject::getComponent() const {
+    for (const auto& c : components_)
+        if (!c->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::getComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_)
+        if (!c->destroyPending_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+}
+
+template <class T>
+T* SceneObject::getComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (T* t = o->getComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (const auto& child : children_)
+        if (T* t = child->getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    getComponents<T>(out);
+    for (const auto& child : children_) child->getComponentsInChildren<T>(out, includeInactive);
+}
+
+template <class T>
+T* Component::getComponent() const {
+    return object_->getComponent<T>();
+}
+
+} // namespace platform

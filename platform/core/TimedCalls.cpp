@@ -1,0 +1,63 @@
+#include "platform/core/TimedCalls.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+namespace {
+// Sums of frame times drift by far less than this from the whole numbers they stand for.
+constexpr double kSlack = 1e-6;
+} // namespace
+
+void TimedCalls::add(Component& owner, std::string method, double due, double interval) {
+    calls_.push_back({Ref<Component>(&owner), std::move(method), due, interval, nextOrder_++});
+}
+
+void TimedCalls::cancel(const Component& owner, std::string_view method) {
+    for (auto& c : calls_)
+        if (c.owner.id() == owner.handleId() && c.method == method) c.cancelled = true;
+}
+
+void TimedCalls::cancelAll(const Component& owner) {
+    for (auto& c : calls_)
+        if (c.owner.id() == owner.handleId()) c.cancelled = true;
+}
+
+bool TimedCalls::pending(const Component& owner, std::string_view method) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+        return !c.cancelled && c.owner.id() == owner.handleId() && c.method == method;
+    });
+}
+
+void TimedCalls::run(double now) {
+    std::vector<size_t> due;
+    for (size_t i = 0; i < calls_.size(); ++i)
+        if (!calls_[i].cancelled && calls_[i].due <= now + kSlack) due.push_back(i);
+    std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
+        return calls_[a].order < calls_[b].order;
+    });
+    // Calls added while running get appended; indices of the due ones stay valid.
+    for (size_t i : due) {
+        Call& call = calls_[i];
+        if (call.cancelled) continue;
+        Component* owner = call.owner.get();
+        if (!owner) {
+            call.cancelled = true;
+            continue;
+        }
+        if (call.interval < 0) call.cancelled = true;
+        else call.due += std::max(call.interval, 1e-6);
+        std::string method = call.method; // the vector may grow during the call
+        Engine::current().guard(*owner, [&] {
+            if (!callMethod(*owner, method))
+                Log::error("Trying to call the method '" + method + "' of " + owner->typeName() +
+                           ", which it does not have");
+        });
+    }
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
+                 calls_.end());
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Handle.h"
+
+namespace platform {
+
+class Component;
+
+// Delayed and repeating calls of components' registered methods by name, on game time.
+class TimedCalls {
+public:
+    void add(Component& owner, std::string method, double due, double interval);
+    void cancel(const Component& owner, std::string_view method);
+    void cancelAll(const Component& owner);
+    bool pending(const Component& owner, std::string_view method) const;
+    // Runs the calls that are due at game time now, in order of their due time.
+    void run(double now);
+
+private:
+    struct Call {
+        Ref<Component> owner;
+        std::string method;
+        double due;
+        double interval; // below 0: once
+        uint64_t order;
+        bool cancelled = false;
+    };
+    std::vector<Call> calls_;
+    uint64_t nextOrder_ = 0;
+};
+
+} // namespace platform

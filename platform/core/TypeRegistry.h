@@ -1,0 +1,124 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/JsonValue.h"
+
+namespace platform {
+
+class ReadContext;
+class DataAsset;
+
+// Argument of a method called by name (timed calls, UI event bindings).
+using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
+
+// What the engine knows of a component or data-asset type: its name, how to make one,
+// its editor fields and its methods callable by name. Declared once per type.
+template <class Base>
+struct TypeInfoT {
+    struct Field {
+        std::string name;
+        std::function<void(Base&, const JsonValue&, ReadContext&)> read;
+    };
+    struct Method {
+        std::string name;
+        std::function<void(Base&, const MethodArg&)> call;
+    };
+
+    std::string name;
+    std::function<std::unique_ptr<Base>()> create; // empty for abstract types
+    std::vector<Field> fields;
+    std::vector<Method> methods;
+    uint32_t steps = 0;
+
+    const Field* field(std::string_view n) const {
+        for (const auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const Method* method(std::string_view n) const {
+        for (const auto& m : methods)
+            if (m.name == n) return &m;
+        return nullptr;
+    }
+
+    template <class T>
+    static TypeInfoT& of();
+};
+
+template <class T, class Base>
+class Describe;
+
+template <class T>
+constexpr uint32_t stepsOf() {
+    uint32_t s = 0;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if constexpr (!std::is_same_v<decltype(&T::onFixedStep), void (Component::*)()>) s |= kStepFixed;
+        if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) s |= kStepFrame;
+        if constexpr (!std::is_same_v<decltype(&T::onAfterFrame), void (Component::*)()>) s |= kStepAfterFrame;
+    }
+    return s;
+}
+
+template <class Base>
+template <class T>
+TypeInfoT<Base>& TypeInfoT<Base>::of() {
+    static TypeInfoT info = [] {
+        TypeInfoT t;
+        t.name = typeid(T).name();
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            t.create = [] { return std::unique_ptr<Base>(new T()); };
+        t.steps = stepsOf<T>();
+        if constexpr (requires(Describe<T, Base>& d) { T::describe(d); }) {
+            Describe<T, Base> d(t);
+            T::describe(d);
+        }
+        return t;
+    }();
+    return info;
+}
+
+// Type names to types, filled by the registration macros at start-up.
+template <class Base>
+class TypeRegistryT {
+public:
+    template <class T>
+    static bool add(std::string name) {
+        auto& info = TypeInfoT<Base>::template of<T>();
+        info.name = name;
+        table()[std::move(name)] = &info;
+        return true;
+    }
+    static const TypeInfoT<Base>* find(std::string_view name) {
+        auto& t = table();
+        auto it = t.find(name);
+        return it == t.end() ? nullptr : it->second;
+    }
+
+private:
+    static std::map<std::string, TypeInfoT<Base>*, std::less<>>& table() {
+        static std::map<std::string, TypeInfoT<Base>*, std::less<>> t;
+        return t;
+    }
+};
+using ComponentRegistry = TypeRegistryT<Component>;
+using DataAssetType = TypeInfoT<DataAsset>;
+using DataAssetRegistry = TypeRegistryT<DataAsset>;
+
+} // namespace platform
+
+#define PLATFORM_CONCAT_INNER(a, b) a##b
+#define PLATFORM_CONCAT(a, b) PLATFORM_CONCAT_INNER(a, b)
+// In the type's .cpp: makes the type known by its name to scene and template documents.
+#define PLATFORM_REGISTER_COMPONENT(T) \
+    static const bool PLATFORM_CONCAT(registeredComponent_, __LINE__) = ::platform::ComponentRegistry::add<T>(#T)
+#define PLATFORM_REGISTER_DATA_ASSET(T) \
+    static const bool PLATFORM_CONCAT(registeredAsset_, __LINE__) = ::platform::DataAssetRegistry::add<T>(#T)

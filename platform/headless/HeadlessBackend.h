@@ -1,0 +1,50 @@
+#pragma once
+#include <deque>
+
+#include "platform/core/Backend.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/InputScript.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+// No window: a fixed frame time, scripted input, and a record of what played and was drawn.
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0, Vec2 screen = {1080, 1920});
+
+    double beginFrame(std::vector<InputEvent>& events) override;
+    Vec2 screenSize() const override { return screen_; }
+    void present(const DrawList& draws) override;
+    AudioDevice& audio() override { return audio_; }
+
+    // Input delivered at the first frame whose run time reaches t.
+    void schedule(double runTime, InputEvent event);
+    void schedule(const InputScript& script);
+    // Input delivered with the next frame.
+    void send(InputEvent event) { immediate_.push_back(event); }
+    void pressKey(Key k) { send({InputEvent::Type::KeyDown, k}); }
+    void releaseKey(Key k) { send({InputEvent::Type::KeyUp, k}); }
+    void pointer(InputEvent::Type type, int id, Vec2 screen) { send({type, Key::Unknown, id, screen}); }
+
+    void setFrameSeconds(double s) { frameSeconds_ = s; }
+    double frameSeconds() const { return frameSeconds_; }
+    void setScreen(Vec2 s) { screen_ = s; }
+    double runTime() const { return runTime_; }
+    const DrawList& lastDraws() const { return last_; }
+    uint64_t framesPresented() const { return presented_; }
+    HeadlessAudio& audioLog() { return audio_; }
+
+private:
+    double frameSeconds_;
+    Vec2 screen_;
+    double runTime_ = 0;
+    bool first_ = true;
+    std::deque<TimedInput> scheduled_;
+    std::vector<InputEvent> immediate_;
+    DrawList last_;
+    uint64_t presented_ = 0;
+    HeadlessAudio audio_;
+};
+
+} // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/headless/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace platform {
+namespace {
+constexpr int kThumbPointer = 9;
+constexpr float kThumbReach = 150; // pixels the thumb drags from its touch point
+
+struct Parser {
+    std::vector<TimedInput> events;
+    Vec2 stickPoint{280, 380};
+    bool thumbDown = false;
+    std::string error;
+
+    bool fail(int line, const std::string& what) {
+        error = "line " + std::to_string(line) + ": " + what;
+        return false;
+    }
+
+    void add(double t, InputEvent e) { events.push_back({t, e}); }
+
+    bool parseLine(int lineNo, std::string line) {
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first)) return true; // blank
+        if (first == "stickpoint") {
+            if (!(in >> stickPoint.x >> stickPoint.y)) return fail(lineNo, "stickpoint needs <x> <y>");
+            return rest(in, lineNo);
+        }
+        double t;
+        try {
+            size_t used = 0;
+            t = std::stod(first, &used);
+            if (used != first.size()) throw std::invalid_argument(first);
+        } catch (const std::exception&) {
+            return fail(lineNo, "expected a time in seconds, found '" + first + "'");
+        }
+        if (!(t >= 0) || !std::isfinite(t)) return fail(lineNo, "the time must be 0 or more");
+        std::string cmd;
+        if (!(in >> cmd)) return fail(lineNo, "a command must follow the time");
+        if (cmd == "key") {
+            std::string dir, name;
+            if (!(in >> dir >> name)) return fail(lineNo, "key needs down|up <Key>");
+            Key k = keyFromName(name);
+            if (k == Key::Unknown) return fail(lineNo, "unknown key '" + name + "'");
+            if (dir == "down") add(t, {InputEvent::Type::KeyDown, k});
+            else if (dir == "up") add(t, {InputEvent::Type::KeyUp, k});
+            else return fail(lineNo, "key needs down or up, found '" + dir + "'");
+        } else if (cmd == "tap") {
+            std::string name;
+            if (!(in >> name)) return fail(lineNo, "tap needs <Key>");
+            Key k = keyFromName(name);
+            if (k == Key::Unknown) return fail(lineNo, "unknown key '" + name + "'");
+            add(t, {InputEvent::Type::KeyDown, k});
+            add(t + 0.05, {InputEvent::Type::KeyUp, k});
+        } else if (cmd == "pointer") {
+            std::string dir;
+            int id;
+            if (!(in >> dir >> id)) return fail(lineNo, "pointer needs down|move|up <id>");
+            if (id < 0 || id > 31) return fail(lineNo, "pointer ids run from 0 to 31");
+            InputEvent e{InputEvent::Type::PointerDown, Key::Unknown, id};
+            if (dir == "up") {
+                e.type = InputEvent::Type::PointerUp;
+                in >> e.screen.x >> e.screen.y; // optional
+                in.clear();
+            } else {
+                if (dir == "move") e.type = InputEvent::Type::PointerMove;
+                else if (dir != "down") return fail(lineNo, "pointer needs down, move or up, found '" + dir + "'");
+                if (!(in >> e.screen.x >> e.screen.y)) return fail(lineNo, "pointer " + dir + " needs <x> <y>");
+            }
+            add(t, e);
+        } else if (cmd == "stick") {
+            float dx, dy;
+            if (!(in >> dx >> dy)) return fail(lineNo, "stick needs <dx> <dy>");
+            Vec2 dir = Vec2{dx, dy}.normalised();
+            if (dir.sqrLength() == 0) {
+                if (thumbDown) add(t, {InputEvent::Type::PointerUp, Key::Unknown, kThumbPointer, stickPoint});
+                thumbDown = false;
+            } else {
+                if (!thumbDown) add(t, {InputEvent::Type::PointerDown, Key::Unknown, kThumbPointer, stickPoint});
+                thumbDown = true;
+                add(t, {InputEvent::Type::PointerMove, Key::Unknown, kThumbPointer, stickPoint + dir * kThumbReach});
+            }
+        } else {
+            return fail(lineNo, "unknown command '" + cmd + "'");
+        }
+        return rest(in, lineNo);
+    }
+
+    bool rest(std::istringstream& in, int lineNo) {
+        std::string extra;
+        if (in >> extra) return fail(lineNo, "unexpected '" + extra + "'");
+        return true;
+    }
+};
+} // namespace
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
+    Parser p;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!p.parseLine(lineNo, line)) {
+            error = p.error;
+            return std::nullopt;
+        }
+    }
+    InputScript s;
+    s.events = std::move(p.events);
+    std::stable_sort(s.events.begin(), s.events.end(),
+                     [](const TimedInput& a, const TimedInput& b) { return a.time < b.time; });
+    return s;
+}
+
+} // namespace platform

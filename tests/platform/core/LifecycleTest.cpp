@@ -1,0 +1,127 @@
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    std::string tag;
+    void onCreate() override { calls.push_back(tag + ":create"); }
+    void onEnable() override { calls.push_back(tag + ":enable"); }
+    void onStart() override { calls.push_back(tag + ":start"); }
+    void onFixedStep() override { calls.push_back(tag + ":fixed"); }
+    void onFrame() override { calls.push_back(tag + ":frame"); }
+    void onAfterFrame() override { calls.push_back(tag + ":after"); }
+    void onDisable() override { calls.push_back(tag + ":disable"); }
+    void onDestroy() override { calls.push_back(tag + ":destroy"); }
+};
+
+struct Thrower : Component {
+    int frames = 0;
+    void onFrame() override {
+        ++frames;
+        throw std::runtime_error("boom");
+    }
+};
+
+size_t countOf(const std::string& call) { return std::count(calls.begin(), calls.end(), call); }
+} // namespace
+
+class LifecycleTest : public EngineTest {
+protected:
+    void SetUp() override { calls.clear(); }
+};
+
+TEST_F(LifecycleTest, CreationEnableStartThenStepsInOrder) {
+    auto* r = make().addComponent<Recorder>();
+    r->tag = "a";
+    EXPECT_EQ(calls, (std::vector<std::string>{":create", ":enable"}));
+    calls.clear();
+    frames(1); // first frame: dt 0, no physics step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "a:frame", "a:after"}));
+    calls.clear();
+    frames(2); // 2/60 s: one physics step of 0.02 s, before the frame step
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:frame", "a:after", "a:fixed", "a:frame", "a:after"}));
+}
+
+TEST_F(LifecycleTest, NoPhysicsStepsWhileTimeScaleIsZeroButFramesRun) {
+    auto* r = make().addComponent<Recorder>();
+    r->tag = "a";
+    Time::setTimeScale(0);
+    frames(60);
+    EXPECT_EQ(countOf("a:fixed"), 0u);
+    EXPECT_EQ(countOf("a:frame"), 60u);
+    Time::setTimeScale(1);
+    frames(60); // one second: 50 steps of 0.02 s
+    EXPECT_EQ(countOf("a:fixed"), 50u);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesAndReactivationEnablesWithoutCreationOrStart) {
+    auto& parent = make("parent");
+    auto& child = make("child", &parent);
+    auto* r = child.addComponent<Recorder>();
+    r->tag = "c";
+    frames(1);
+    calls.clear();
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.setActive(true);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c:disable", "c:enable", "c:frame", "c:after"}));
+}
+
+TEST_F(LifecycleTest, CreationWaitsUntilTheObjectIsFirstActive) {
+    auto& o = make();
+    o.setActive(false);
+    auto* r = o.addComponent<Recorder>();
+    r->tag = "x";
+    EXPECT_TRUE(calls.empty());
+    o.setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"x:create", "x:enable"}));
+}
+
+TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
+    auto& o = make();
+    auto* r = o.addComponent<Recorder>();
+    r->tag = "d";
+    Ref<SceneObject> handle(&o);
+    Ref<Recorder> comp(r);
+    frames(1);
+    calls.clear();
+    engine->destroy(o);
+    EXPECT_TRUE(handle); // still there until the frame ends
+    frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(comp);
+    EXPECT_TRUE(comp.wasSet());
+    EXPECT_EQ(calls, (std::vector<std::string>{"d:frame", "d:after", "d:disable", "d:destroy"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
+    LogCapture log;
+    auto* t = make("bad").addComponent<Thrower>();
+    auto* r = make("good").addComponent<Recorder>();
+    r->tag = "g";
+    frames(3);
+    EXPECT_EQ(t->frames, 3);
+    EXPECT_EQ(countOf("g:frame"), 3u);
+    EXPECT_EQ(log.count(LogLevel::Exception), 3u);
+    EXPECT_TRUE(log.contains(LogLevel::Exception, "boom"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoStepsAndStartsOnlyWhenEnabled) {
+    auto* r = make().addComponent<Recorder>();
+    r->tag = "e";
+    r->setEnabled(false);
+    frames(3);
+    EXPECT_EQ(countOf("e:start"), 0u);
+    r->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(countOf("e:start"), 1u);
+    EXPECT_EQ(countOf("e:frame"), 1u);
+}
