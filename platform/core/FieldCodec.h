@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -98,6 +99,19 @@ struct FieldCodec<std::vector<T>> {
             out.emplace_back();
             FieldCodec<T>::read(e, out.back(), ctx);
         }
+    }
+};
+
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void read(const JsonValue& j, std::optional<T>& out, ReadContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value = out.value_or(T{});
+        FieldCodec<T>::read(j, value, ctx);
+        out = value;
     }
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Maths.h"
+
+namespace platform {
+
+// A drawer's own material instance: named colour properties such as "_Tint", the flash
+// colour mixed over the drawing by its alpha.
+class Material {
+public:
+    void setColor(std::string_view name, Color c);
+    Color getColor(std::string_view name, Color fallback = Color::clear()) const;
+    bool hasColor(std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, Color>> colors_;
+};
+
+inline void Material::setColor(std::string_view name, Color c) {
+    for (auto& [n, v] : colors_)
+        if (n == name) {
+            v = c;
+            return;
+        }
+    colors_.emplace_back(std::string(name), c);
+}
+
+inline Color Material::getColor(std::string_view name, Color fallback) const {
+    for (const auto& [n, v] : colors_)
+        if (n == name) return v;
+    return fallback;
+}
+
+inline bool Material::hasColor(std::string_view name) const {
+    for (const auto& [n, v] : colors_)
+        if (n == name) return true;
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/ui/TextLabel.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+PLATFORM_REGISTER_COMPONENT(TextLabel);
+
+void TextLabel::describe(ComponentDescribe<TextLabel>& d) {
+    d.field("text", &TextLabel::text)
+        .field("fontSize", &TextLabel::fontSize)
+        .field("color", &TextLabel::color)
+        .field("align", &TextLabel::align);
+}
+
+} // namespace platform

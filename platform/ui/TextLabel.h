@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Describe.h"
+#include "platform/render/DrawList.h"
+
+namespace platform {
+
+// A line of text in its object's layout box.
+class TextLabel : public Component {
+public:
+    std::string text;
+    float fontSize = 48; // canvas units
+    Color color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Center;
+
+    const std::string& getText() const { return text; }
+    void setText(std::string t) { text = std::move(t); }
+
+    static void describe(ComponentDescribe<TextLabel>& d);
+};
+
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr std::array<std::pair<std::string_view, TextAlign>, 3> names{
+        {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}}};
+};
+
+} // namespace platform
