@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Maths.h"
+#include "platform/core/Random.h"
+
+using namespace platform;
+
+TEST(Maths, NormalisingTinyVectorsGivesZeroAndEqualityHasATolerance) {
+    EXPECT_EQ(Vec2(1e-5f, 0).normalised().sqrLength(), 0.0f);
+    EXPECT_NEAR(Vec2(3, 4).normalised().x, 0.6f, 1e-6f);
+    EXPECT_EQ(Vec3(0, 0, 2e-5f).normalised(), Vec3(0, 0, 1));
+    EXPECT_TRUE(Vec3(1, 1, 1) == Vec3(1, 1, 1.000005f));
+    EXPECT_FALSE(Vec3(1, 1, 1) == Vec3(1, 1, 1.00002f));
+}
+
+TEST(Maths, RotationsAboutZLookAndTurn) {
+    Vec3 p = Quat::aboutZ(90) * Vec3{1, 0, 0};
+    EXPECT_NEAR(p.x, 0, 1e-6f);
+    EXPECT_NEAR(p.y, 1, 1e-6f);
+    Quat look = Quat::lookRotation({1, 0, 0}, {0, 1, 0});
+    Vec3 fwd = look * Vec3{0, 0, 1};
+    EXPECT_NEAR(fwd.x, 1, 1e-5f);
+    Quat ft = Quat::fromToRotation({1, 0, 0}, {0, -1, 0});
+    Vec3 turned = ft * Vec3{1, 0, 0};
+    EXPECT_NEAR(turned.y, -1, 1e-5f);
+    Quat partial = Quat::rotateTowards(Quat::identity(), Quat::aboutZ(90), 30);
+    EXPECT_NEAR(angleBetween(Quat::identity(), partial), 30, 1e-3f);
+    EXPECT_EQ(Quat::rotateTowards(Quat::identity(), Quat::aboutZ(20), 30), Quat::aboutZ(20));
+    EXPECT_NEAR(Quat::aboutZ(200).eulerAngles().z, 200, 1e-3f);
+    EXPECT_NEAR(Quat::euler(0, 180, 0).eulerAngles().y, 180, 1e-3f);
+}
+
+TEST(Random, RangesKeepTheirEndsAsDocumented) {
+    Random::seed(1);
+    bool sawMax = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = Random::range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+    }
+    // An inclusive float range over two neighbouring floats must produce its upper end.
+    float lo = 1.0f, hi = std::nextafter(1.0f, 2.0f);
+    for (int i = 0; i < 1000 && !sawMax; ++i) sawMax = Random::range(lo, hi) == hi;
+    EXPECT_TRUE(sawMax);
+    EXPECT_EQ(Random::range(5, 5), 5);
+    EXPECT_EQ(Random::range(2.0f, 2.0f), 2.0f);
+    for (int i = 0; i < 1000; ++i) ASSERT_LE(Random::insideUnitCircle().sqrLength(), 1.0f);
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/InputScript.h"
+
+using namespace platform;
+
+TEST(InputScript, ParsesCommandsInTimeOrder) {
+    std::string error;
+    auto s = InputScript::parse("# circles\n"
+                                "stickpoint 300 400\n"
+                                "1.5 key down Space\n"
+                                "0.5 stick 1 0\n"
+                                "1.0 stick 0 0\n"
+                                "2 tap 1\n"
+                                "3 pointer down 2 540 960\n"
+                                "3.1 pointer move 2 600 960\n"
+                                "3.2 pointer up 2\n",
+                                error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->events.size(), 9u);
+    EXPECT_EQ(s->events[0].event.type, InputEvent::Type::PointerDown); // the stick's thumb at 0.5 s
+    EXPECT_EQ(s->events[0].event.screen, Vec2(300, 400));
+    EXPECT_EQ(s->events[1].event.type, InputEvent::Type::PointerMove);
+    EXPECT_EQ(s->events[1].event.screen, Vec2(450, 400));
+    EXPECT_EQ(s->events[2].event.type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(s->events[3].event.key, Key::Space);
+    EXPECT_EQ(s->events[4].event.key, Key::Digit1);
+    EXPECT_EQ(s->events[5].event.type, InputEvent::Type::KeyUp);
+    EXPECT_DOUBLE_EQ(s->events[5].time, 2.05);
+}
+
+TEST(InputScript, ReportsTheLineOfABadCommand) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"1 jump", "line 1: unknown command 'jump'"},
+        {"\n\nsoon key down A", "line 3: expected a time in seconds, found 'soon'"},
+        {"1 key down Banana", "line 1: unknown key 'Banana'"},
+        {"1 key sideways A", "line 1: key needs down or up, found 'sideways'"},
+        {"-1 tap A", "line 1: the time must be 0 or more"},
+        {"1 pointer down 1 5", "line 1: pointer down needs <x> <y>"},
+        {"1 pointer down 99 5 5", "line 1: pointer ids run from 0 to 31"},
+        {"1 stick 1", "line 1: stick needs <dx> <dy>"},
+        {"1 tap A extra", "line 1: unexpected 'extra'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(InputScript::parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error) << c.text;
+    }
+}
