@@ -1,0 +1,108 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+// A pool of reusable objects: free ones handed out oldest first, used ones in hand-out order.
+// When it runs dry it makes AddSize objects at once. The pool never destroys an object.
+template <class T>
+class Pool {
+public:
+    using Action = std::function<void(T)>;
+    using CreateFunc = std::function<T()>;
+    using CanReleaseFunc = std::function<bool(T)>;
+
+    std::vector<T> FreeList;
+    std::vector<T> UsedList;
+    Action OnGet;
+    Action OnRelease;
+    CreateFunc Create;
+    Action KeepFunc;
+    int PreSize = 0;
+    int AddSize = 5;
+    std::string PoolName;
+    CanReleaseFunc CanRelease;
+
+    Pool(Action onGet = {}, Action onRelease = {}, CreateFunc create = {}, CanReleaseFunc canRelease = {})
+        : OnGet(std::move(onGet)), OnRelease(std::move(onRelease)), Create(std::move(create)),
+          CanRelease(std::move(canRelease)) {
+        if (!Create) Create = [] { return New(); };
+    }
+    virtual ~Pool() = default;
+
+    static T New() { return T{}; }
+
+    int Size() const { return size_; }
+    int FreeCount() const { return static_cast<int>(FreeList.size()); }
+    int UsedCount() const { return static_cast<int>(UsedList.size()); }
+
+    // Makes sure of PreSize free objects; objects in use are not counted.
+    void InitPrePool(Action keep) {
+        DropDestroyed();
+        KeepFunc = std::move(keep);
+        while (static_cast<int>(FreeList.size()) < PreSize) FreeList.push_back(Make());
+    }
+
+    T Get() {
+        DropDestroyed();
+        if (FreeList.empty()) {
+            platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) + " Used:" +
+                                   std::to_string(UsedList.size()));
+            for (int i = 0; i < AddSize; ++i) FreeList.push_back(Make());
+            if (FreeList.empty()) throw std::runtime_error(PoolName + ": the pool is empty and makes no objects");
+        }
+        T element = FreeList.front();
+        FreeList.erase(FreeList.begin());
+        UsedList.push_back(element);
+        if (OnGet) OnGet(element);
+        return element;
+    }
+
+    // Ignores objects that are not in use here (already free, or of another pool).
+    void Release(T element) {
+        if (!IsSet(element)) return;
+        auto it = std::find(UsedList.begin(), UsedList.end(), element);
+        if (it == UsedList.end()) return;
+        if (OnRelease) OnRelease(element);
+        it = std::find(UsedList.begin(), UsedList.end(), element); // the action may have changed the list
+        if (it != UsedList.end()) UsedList.erase(it);
+        FreeList.push_back(element);
+    }
+
+    // Takes every used object back; the size count starts again from 0.
+    virtual void ClaarAll() {
+        DropDestroyed();
+        auto used = std::move(UsedList);
+        UsedList.clear();
+        for (auto& element : used) {
+            if (OnRelease) OnRelease(element);
+            FreeList.push_back(element);
+        }
+        size_ = 0;
+    }
+
+protected:
+    T Make() {
+        T element = Create();
+        if (KeepFunc) KeepFunc(element);
+        ++size_;
+        return element;
+    }
+    // Whether a value stands for an object at all: a handle of a destroyed object does not.
+    static bool IsSet(const T& element) {
+        if constexpr (requires { element.wasSet(); }) return static_cast<bool>(element);
+        else return true;
+    }
+    // Objects of a scene that was unloaded are gone; the pool forgets them.
+    void DropDestroyed() {
+        auto gone = [](const T& e) { return !IsSet(e); };
+        FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
+        UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
+    }
+
+    int size_ = 0;
+};

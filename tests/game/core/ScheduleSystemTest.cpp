@@ -1,0 +1,87 @@
+#include <string>
+#include <vector>
+
+#include "ScheduleSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+// The scheduler advances by the scaled frame time, so it runs inside a headless engine:
+// frames of 0.1 s make the clock easy to follow.
+class ScheduleSystemTest : public EngineTest {
+protected:
+    ScheduleSystem schedule;
+    std::vector<std::string> ran;
+
+    void SetUp() override {
+        backend.setFrameSeconds(0.1);
+        frames(1); // the first frame has no duration
+    }
+    // One frame of the engine and one tick of the scheduler.
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            schedule.RunSchedule();
+        }
+    }
+    ScheduleSystem::Action note(std::string s) {
+        return [this, s] { ran.push_back(s); };
+    }
+};
+
+TEST_F(ScheduleSystemTest, AShortDelayQueuedAfterALongerOneWaitsForIt) {
+    schedule.Delay(2, note("A")).Delay(0.2f, note("B"));
+    tick(3);
+    EXPECT_TRUE(ran.empty());
+    tick(17);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(schedule.PendingCount(), 0u);
+}
+
+TEST_F(ScheduleSystemTest, SameDueTimeSharesOneEntryInQueueOrder) {
+    schedule.Delay(0.2f, note("A"));
+    schedule.Delay(0.2f, note("B"));
+    EXPECT_EQ(schedule.PendingCount(), 1u);
+    tick(1);
+    schedule.Delay(0.2f, note("C")); // one frame later: a separate entry
+    EXPECT_EQ(schedule.PendingCount(), 2u);
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B"}));
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(ScheduleSystemTest, ZeroDelayRunsAtTheNextTickEvenWhilePaused) {
+    Time::setTimeScale(0);
+    schedule.Delay(0.5f, note("later"));
+    tick(5);
+    EXPECT_TRUE(ran.empty());
+    schedule.Reset();
+    schedule.Delay(0, note("now"));
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
+}
+
+TEST_F(ScheduleSystemTest, AThrowingActionIsLoggedWithItsDescriptionAndTheRestRuns) {
+    LogCapture log;
+    schedule.Delay(0.1f, [] { throw std::runtime_error("bad step"); });
+    schedule.Delay(0.1f, note("B"), "second");
+    schedule.Delay(0.1f, nullptr, "empty");
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"B"}));
+    ASSERT_EQ(log.texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.texts(LogLevel::Error)[0], "[Unknown] <ScheduleSystem> Exception: bad step");
+    EXPECT_EQ(schedule.PendingCount(), 0u);
+}
+
+TEST_F(ScheduleSystemTest, ResetDropsPendingActionsAndRestartsTheClock) {
+    schedule.Delay(1, note("never"));
+    tick(3);
+    schedule.Reset();
+    EXPECT_EQ(schedule.Timer(), 0);
+    schedule.Delay(0.2f, note("after"));
+    tick(1);
+    EXPECT_TRUE(ran.empty());
+    tick(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"after"}));
+}
