@@ -1,0 +1,88 @@
+#include "SoundManager.h"
+#include "support/EngineFixture.h"
+#include "support/TempResources.h"
+#include "support/WavFile.h"
+
+using namespace platform;
+using Kind = HeadlessAudio::Event::Kind;
+
+class SoundManagerTest : public EngineTest {
+protected:
+    TempResources res;
+    SoundManager* sound = nullptr;
+
+    void SetUp() override {
+        std::string clips;
+        for (int i = 0; i < 12; ++i) {
+            res.write("Audio/fx" + std::to_string(i) + ".wav", silentWav(0.5));
+            clips += (i ? ", " : "") + std::string("\"Audio/fx") + std::to_string(i) + "\"";
+        }
+        res.write("Audio/m0.wav", silentWav(2));
+        res.write("Audio/m1.wav", silentWav(2));
+        res.write("Sound.json", R"({"objects": [{"name": "Sound", "components": [{"type": "SoundManager",
+            "fields": {"audioClips": [)" + clips + R"(], "sceneAudioClips": ["Audio/m0", "Audio/m1"],
+            "musicVolume": 0.2, "soundVolume": 0.9}}]}]})");
+        sound = engine->instantiate("Sound")->getComponent<SoundManager>();
+    }
+    const std::vector<HeadlessAudio::Event>& events() { return backend.audioLog().events(); }
+};
+
+TEST_F(SoundManagerTest, OneSourcePerEffectAndOneForMusic) {
+    ASSERT_EQ(SoundManager::GetInstance(), sound);
+    const auto& children = sound->object().children();
+    ASSERT_EQ(children.size(), 13u);
+    EXPECT_EQ(children[0]->name(), "Music Source");
+    EXPECT_EQ(children[1]->name(), "Sound Source0");
+    EXPECT_EQ(children[12]->name(), "Sound Source11");
+}
+
+TEST_F(SoundManagerTest, AnEffectRestartsOnItsOwnSourceWhileDifferentEffectsOverlap) {
+    sound->PlayAudio(2);
+    frames(3);
+    sound->PlayAudio(2);
+    sound->PlayAudio(9);
+    sound->PlayAudio(10);
+    ASSERT_EQ(events().size(), 4u);
+    EXPECT_EQ(events()[0].voice, events()[1].voice);
+    EXPECT_NE(events()[2].voice, events()[3].voice);
+    EXPECT_FLOAT_EQ(events()[0].volume, 0.9f);
+}
+
+TEST_F(SoundManagerTest, PlayingALoopingEffectAgainWithoutLoopTurnsTheLoopOff) {
+    sound->PlayAudio(1, true);
+    sound->PlayAudio(1);
+    ASSERT_EQ(events().size(), 2u);
+    EXPECT_TRUE(events()[0].loop);
+    EXPECT_FALSE(events()[1].loop);
+}
+
+TEST_F(SoundManagerTest, MusicLoopsAndANewPieceReplacesTheOld) {
+    sound->PlayMusic(1);
+    sound->PlayMusic(0);
+    ASSERT_EQ(events().size(), 3u);
+    EXPECT_EQ(events()[0].clip, "Audio/m1");
+    EXPECT_EQ(events()[1].kind, Kind::Stop);
+    EXPECT_EQ(events()[2].clip, "Audio/m0");
+    EXPECT_TRUE(events()[2].loop);
+    EXPECT_FLOAT_EQ(events()[2].volume, 0.2f);
+}
+
+TEST_F(SoundManagerTest, IndicesOutsideTheListsAreLoggedAndPlayNothing) {
+    LogCapture log;
+    sound->PlayAudio(12);
+    sound->PlayAudio(-1);
+    sound->PlayMusic(2);
+    sound->StopAudio(40);
+    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(log.count(LogLevel::Error), 3u);
+}
+
+TEST_F(SoundManagerTest, StopAudioStopsOnlyAPlayingSource) {
+    sound->StopAudio(1);
+    EXPECT_TRUE(events().empty());
+    sound->PlayAudio(1, true);
+    frames(120);
+    sound->StopAudio(1);
+    ASSERT_EQ(events().size(), 2u);
+    EXPECT_EQ(events()[1].kind, Kind::Stop);
+}
