@@ -1,0 +1,169 @@
+#include "platform/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/sdl/RadialFill.h"
+#include "platform/sdl/SdlColor.h"
+
+namespace platform {
+namespace {
+// Points this far off the area are taken for broken data and not drawn.
+constexpr float kFarPixels = 1e6f;
+
+const std::vector<Vec2> kWholeSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+std::vector<Vec2> horizontalFill(float fill) {
+    if (!(fill > 0)) return {};
+    float f = std::min(fill, 1.0f);
+    return {{0, 0}, {f, 0}, {f, 1}, {0, 1}};
+}
+
+SDL_Color opaque(Color c) { return toSdlColor({c.r, c.g, c.b, 1}); }
+} // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (area.width <= 0 || area.height <= 0) return;
+
+    SDL_Rect viewport{area.x, area.y, area.width, area.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_Rect clip{0, 0, area.width, area.height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Color bg = opaque(draws.camera.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    areaSize_ = area.size();
+    drawWorld(draws);
+
+    Vec2 scale{draws.screen.x > 0 ? areaSize_.x / draws.screen.x : 1, draws.screen.y > 0 ? areaSize_.y / draws.screen.y : 1};
+    float outlinePixels = std::max(1.0f, kImageOutlinePixels * areaSize_.y / kReferenceHeight);
+    for (const UiDraw& d : draws.ui) {
+        if (!(d.rect.width > 0) || !(d.rect.height > 0)) continue;
+        float left = d.rect.x * scale.x, bottom = areaSize_.y - d.rect.y * scale.y;
+        Placement at{{left, bottom}, {d.rect.width * scale.x, 0}, {0, -d.rect.height * scale.y}};
+        if (d.kind == UiDraw::Kind::Text) drawText(d, at, scale.y);
+        else drawImage(d, at, outlinePixels);
+    }
+}
+
+void DrawListRenderer::drawWorld(const DrawList& draws) {
+    const CameraView& cam = draws.camera;
+    if (!cam.valid || !(cam.orthographicSize > 0) || !std::isfinite(cam.orthographicSize)) return;
+    float pixelsPerUnit = areaSize_.y / (2 * cam.orthographicSize);
+    order_.resize(draws.world.size());
+    std::iota(order_.begin(), order_.end(), size_t{0});
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](size_t a, size_t b) { return draws.world[a].order < draws.world[b].order; });
+    for (size_t i : order_) drawWorldSprite(draws.world[i], cam.center, pixelsPerUnit);
+}
+
+void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pixelsPerUnit) {
+    Vec2 pixel{(d.position.x - center.x) * pixelsPerUnit + areaSize_.x / 2,
+               areaSize_.y / 2 - (d.position.y - center.y) * pixelsPerUnit};
+    if (!d.sprite) {
+        // A plain square takes its tint straight into its colour.
+        Color mixed = lerp(d.color, Color{d.tint.r, d.tint.g, d.tint.b, d.color.a}, clamp01(d.tint.a));
+        mixed.a = d.color.a;
+        float a = d.rotationDegrees * kDegToRad, c = std::cos(a), s = std::sin(a);
+        Vec2 u = Vec2{c, -s} * (d.scale.x * pixelsPerUnit), v = Vec2{-s, -c} * (d.scale.y * pixelsPerUnit);
+        drawShape(nullptr, {pixel - u * 0.5f - v * 0.5f, u, v}, kWholeSquare, toSdlColor(mixed));
+        return;
+    }
+    const SpriteTexture* tex = sprites_.get(*d.sprite);
+    if (!tex) return;
+    // Copied with RenderCopyEx rather than drawn as geometry: SDL's software renderer turns
+    // upright textured quads into plain copies and so loses a quarter turn.
+    Vec2 size = d.sprite->worldSize() * pixelsPerUnit;
+    Vec2 extent{size.x * d.scale.x, size.y * d.scale.y};
+    bool flipX = extent.x < 0, flipY = extent.y < 0;
+    SDL_FRect dst{0, 0, std::abs(extent.x), std::abs(extent.y)};
+    Vec2 pivot = d.sprite->pivot;
+    SDL_FPoint pivotInRect{(flipX ? 1 - pivot.x : pivot.x) * dst.w, (flipY ? pivot.y : 1 - pivot.y) * dst.h};
+    dst.x = pixel.x - pivotInRect.x;
+    dst.y = pixel.y - pivotInRect.y;
+    float reach = dst.w + dst.h;
+    if (!(std::abs(pixel.x) < kFarPixels && std::abs(pixel.y) < kFarPixels && reach < kFarPixels)) return;
+    if (pixel.x + reach < 0 || pixel.y + reach < 0 || pixel.x - reach > areaSize_.x || pixel.y - reach > areaSize_.y) return;
+    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    double angle = -double(d.rotationDegrees); // SDL turns clockwise on a y-down screen
+    if (!std::isfinite(angle)) return;
+    auto copy = [&](SDL_Texture* t, Color color) {
+        SDL_Color c = toSdlColor(color);
+        if (c.a == 0) return;
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, flip);
+    };
+    copy(tex->image.get(), d.color);
+    copy(tex->silhouette.get(), {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
+}
+
+void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float outlinePixels) {
+    const SpriteTexture* tex = nullptr;
+    if (d.sprite) {
+        tex = sprites_.get(*d.sprite);
+        if (!tex) return;
+    }
+    std::vector<Vec2> shape = d.radialFill ? radialFillFan(d.fill) : horizontalFill(d.fill);
+    if (shape.empty()) return;
+    if (colorByte(d.outline.a) > 0) {
+        SDL_Texture* silhouette = tex ? tex->silhouette.get() : nullptr;
+        for (Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            Placement shifted = at;
+            shifted.origin += offset * outlinePixels;
+            drawShape(silhouette, shifted, shape, toSdlColor(d.outline));
+        }
+    }
+    drawShape(tex ? tex->image.get() : nullptr, at, shape, toSdlColor(d.color));
+}
+
+void DrawListRenderer::drawText(const UiDraw& d, const Placement& at, float fontScale) {
+    float pixels = d.fontSize * fontScale;
+    if (!(pixels >= 0.5f)) return;
+    int size = static_cast<int>(std::lround(std::min(pixels, float(kMaxFontPixels))));
+    const TextTexture* t = texts_.get(d.text, size, d.color, d.outline, d.align);
+    if (!t) return;
+    float left = at.origin.x, width = at.axisU.x, top = at.origin.y + at.axisV.y, height = -at.axisV.y;
+    float x = left;
+    if (d.align == TextAlign::Center) x = left + (width - t->width) / 2;
+    else if (d.align == TextAlign::Right) x = left + width - t->width;
+    float y = top + (height - t->height) / 2;
+    if (!(std::abs(x) < kFarPixels && std::abs(y) < kFarPixels)) return;
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->width, t->height};
+    if (dst.x > areaSize_.x || dst.y > areaSize_.y || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
+    SDL_SetTextureAlphaMod(t->texture.get(), colorByte(d.color.a));
+    SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &dst);
+}
+
+void DrawListRenderer::drawShape(SDL_Texture* texture, const Placement& at, const std::vector<Vec2>& fan,
+                                 SDL_Color color) {
+    if (fan.size() < 3 || color.a == 0) return;
+    vertices_.clear();
+    float minX = kMaxFloat, minY = kMaxFloat, maxX = -kMaxFloat, maxY = -kMaxFloat;
+    for (Vec2 p : fan) {
+        Vec2 pos = at.origin + at.axisU * p.x + at.axisV * p.y;
+        if (!(std::abs(pos.x) < kFarPixels) || !(std::abs(pos.y) < kFarPixels)) return; // NaN fails too
+        minX = std::min(minX, pos.x);
+        maxX = std::max(maxX, pos.x);
+        minY = std::min(minY, pos.y);
+        maxY = std::max(maxY, pos.y);
+        vertices_.push_back({{pos.x, pos.y}, color, {p.x, 1 - p.y}});
+    }
+    if (maxX < 0 || maxY < 0 || minX > areaSize_.x || minY > areaSize_.y) return;
+    indices_.clear();
+    for (int i = 1; i + 1 < int(fan.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/ScreenArea.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextTextures.h"
+
+namespace platform {
+
+// Draws a DrawList with an SDL_Renderer: the window's and the offscreen one.
+//
+// World: an orthographic view of the camera, orthographicSize world units from the centre to
+// the top of the area, sprites sorted by order and then by list position, placed by their
+// pivot and pixelsPerUnit, rotated, scaled (a negative scale mirrors), modulated by their
+// colour and with their tint painted over in their shape by the tint's alpha. A draw without
+// a sprite is a filled square of `scale` world units centred on its position. Nothing of the
+// world is drawn without a valid camera.
+// UI, in list order above the world: rects are laid out for DrawList::screen and scaled to
+// the area. Images fill from the left, or radially clockwise from the top; an outline colour
+// draws the image's shape behind it at four diagonal offsets. Text is centred vertically in
+// its rect, aligned horizontally, sized in pixels (scaled with the area's height).
+class DrawListRenderer {
+public:
+    explicit DrawListRenderer(SDL_Renderer* renderer);
+
+    // Draws a frame into the area of the render target; the rest of the target is black.
+    void render(const DrawList& draws, const ScreenArea& area);
+
+    static constexpr int kMaxFontPixels = 512;
+    static constexpr float kImageOutlinePixels = 3; // at the reference screen height
+    static constexpr float kReferenceHeight = 1920;
+
+private:
+    // Where the unit square of an image lands: origin + u * axisU + v * axisV, in area pixels
+    // (y down); u runs right and v up across the image.
+    struct Placement {
+        Vec2 origin, axisU, axisV;
+    };
+
+    void drawWorld(const DrawList& draws);
+    void drawWorldSprite(const WorldDraw& d, Vec2 center, float pixelsPerUnit);
+    void drawImage(const UiDraw& d, const Placement& at, float outlinePixels);
+    void drawText(const UiDraw& d, const Placement& at, float fontScale);
+    // Fills a convex polygon of unit-square points (a fan from its first point), texturing it
+    // from the same place of the texture. Skips what lies off the area or is not finite.
+    void drawShape(SDL_Texture* texture, const Placement& at, const std::vector<Vec2>& fan, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextTextures texts_;
+    Vec2 areaSize_; // of the frame being drawn, pixels
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<size_t> order_;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Backend.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace platform {
+
+// The game on a desktop: a resizable portrait window of the reference 1080 x 1920 shape,
+// scaled down to fit the display's usable area. The game keeps that 9:16 shape inside the
+// window, letterboxed with black bars, so it looks as on a phone whatever the window;
+// screenSize() and pointer positions are those of the drawn area, origin at its bottom left.
+// There is no vertical sync: endFrame holds the engine's target frame rate.
+class SdlBackend : public Backend {
+public:
+    static constexpr float kReferenceWidth = 1080;
+    static constexpr float kReferenceHeight = 1920;
+
+    // Throws std::runtime_error when no window can be made.
+    explicit SdlBackend(const std::string& title = "Shardline");
+
+    double beginFrame(std::vector<InputEvent>& events) override;
+    Vec2 screenSize() const override { return area_.size(); }
+    void present(const DrawList& draws) override;
+    AudioDevice& audio() override { return *audio_; }
+    void endFrame(int targetFrameRate) override;
+
+private:
+    void updateArea();
+
+    SdlSubsystem video_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<DrawListRenderer> painter_;
+    std::unique_ptr<AudioDevice> audio_;
+    FramePacer pacer_;
+    SdlInput input_;
+    InputView view_;
+    ScreenArea area_;
+};
+
+} // namespace platform

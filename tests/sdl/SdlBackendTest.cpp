@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/render/DrawList.h"
+#include "platform/sdl/SdlBackend.h"
+
+using namespace platform;
+
+// SDL's dummy video driver: a window without a display, on a 1024 x 768 desktop.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    SdlBackend backend;
+};
+
+TEST_F(SdlBackendTest, OpensAPortraitWindowThatFitsTheDisplay) {
+    Vec2 size = backend.screenSize();
+    EXPECT_NEAR(size.x / size.y, 1080.0f / 1920.0f, 0.01f);
+    EXPECT_LE(size.y, 768);
+    EXPECT_GT(size.y, 500);
+}
+
+TEST_F(SdlBackendTest, DeliversInputWithTheFrame) {
+    std::vector<InputEvent> events;
+    EXPECT_EQ(backend.beginFrame(events), 0.0) << "the first frame has no time before it";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    events.clear();
+    EXPECT_GE(backend.beginFrame(events), 0.0);
+    std::vector<InputEvent::Type> types;
+    for (const InputEvent& e : events) types.push_back(e.type);
+    EXPECT_NE(std::find(types.begin(), types.end(), InputEvent::Type::KeyDown), types.end());
+    EXPECT_NE(std::find(types.begin(), types.end(), InputEvent::Type::Quit), types.end());
+}
+
+// The window's drawing is that of the offscreen pictures; here it runs through the window path.
+TEST_F(SdlBackendTest, PresentsFramesWithoutADisplay) {
+    DrawList draws;
+    draws.screen = backend.screenSize();
+    UiDraw label;
+    label.kind = UiDraw::Kind::Text;
+    label.text = "Initializing...";
+    label.rect = {0, 0, draws.screen.x, 100};
+    draws.ui.push_back(label);
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 3; ++i) {
+        backend.beginFrame(events);
+        backend.present(draws);
+        backend.endFrame(120);
+    }
+    EXPECT_EQ(backend.screenSize(), draws.screen);
+}
