@@ -23,6 +23,23 @@ bool pngSize(const std::string& file, int& w, int& h) {
     h = be32(20);
     return w > 0 && h > 0;
 }
+
+void applySettings(Sprite& s, const std::string& settingsPath) {
+    auto text = Resources::text(settingsPath);
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number()) {
+            float ppu = j["pixelsPerUnit"];
+            if (ppu > 0) s.pixelsPerUnit = ppu;
+            else Log::error("The sprite settings '" + settingsPath + "' need a positive pixelsPerUnit");
+        }
+        if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2)
+            s.pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+    } catch (const std::exception& e) {
+        Log::error("The sprite settings '" + settingsPath + "' are not valid: " + e.what());
+    }
+}
 } // namespace
 
 std::shared_ptr<const Sprite> AssetLoader<Sprite>::load(std::string_view path) {
@@ -35,17 +52,11 @@ std::shared_ptr<const Sprite> AssetLoader<Sprite>::load(std::string_view path) {
         Log::error("The sprite '" + s->path + "' is not a PNG image");
         return nullptr;
     }
-    // Optional settings beside the image: {"pixelsPerUnit": 64, "pivot": [0.5, 0]}.
-    if (auto meta = Resources::text(std::string(path) + ".sprite")) {
-        try {
-            auto j = nlohmann::json::parse(*meta);
-            if (j.contains("pixelsPerUnit") && j["pixelsPerUnit"].is_number()) s->pixelsPerUnit = j["pixelsPerUnit"];
-            if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2)
-                s->pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
-        } catch (const std::exception& e) {
-            Log::error("The sprite settings of '" + s->path + "' are not valid JSON: " + e.what());
-        }
-    }
+    // Optional settings for the whole folder ("Img/Player/sprites": {"pixelsPerUnit": 64}), then
+    // beside the image ("Img/Player/Idle.sprite": {"pivot": [0.5, 0]}), the latter winning.
+    auto slash = s->path.rfind('/');
+    if (slash != std::string::npos) applySettings(*s, s->path.substr(0, slash) + "/sprites");
+    applySettings(*s, s->path + ".sprite");
     return s;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+namespace platform {
+
+class Engine;
+class Camera;
+class Renderer;
+
+// Keeps the enabled cameras and world drawers, in the order they were enabled, and hands the
+// main camera's view and the drawings to the draw list, sorted by sorting order (stable, so
+// equal orders keep that order).
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(Engine&) {}
+
+    void add(Renderer& r) { renderers_.push_back(&r); }
+    void remove(Renderer& r);
+    void add(Camera& c) { cameras_.push_back(&c); }
+    void remove(Camera& c);
+    Camera* mainCamera() const;
+
+    void collectDraws(DrawList& draws) override;
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+};
+
+} // namespace platform

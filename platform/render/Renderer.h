@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Describe.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/MaterialOwner.h"
+
+namespace platform {
+
+// Base of the world drawers: draws at its object's transform with a sorting order (higher in
+// front), a colour and a material of its own whose "_Tint" is mixed over the drawing.
+class Renderer : public Component, public MaterialOwner {
+public:
+    int sortingOrder = 0;
+    Color color = Color::white();
+
+    Material& material() override { return material_; }
+    const Material& material() const { return material_; }
+
+    // Appends what this drawer shows this frame.
+    virtual void collect(std::vector<WorldDraw>& out) const = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    // A drawing of the sprite at the object's transform, seen in the plane: rotation about z,
+    // and a negative x scale where the object is mirrored (turned 180 degrees about y).
+    WorldDraw drawOf(SpriteRef sprite, bool flipX) const;
+
+    template <class T>
+    static void describeCommon(ComponentDescribe<T>& d) {
+        d.field("sortingOrder", &T::sortingOrder).field("color", &T::color);
+    }
+
+private:
+    Material material_;
+};
+
+} // namespace platform
