@@ -139,15 +139,15 @@ struct FieldCodec<Ref<T>> {
             ctx.error("expected {\"ref\": id}");
             return;
         }
-        ctx.deferReference(j["ref"].get<std::string>(), [&out, &ctx](SceneObject* o) {
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                out = o;
-            } else {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            ctx.deferReference(j["ref"].get<std::string>(), [&out](SceneObject* o) { out = o; });
+        } else {
+            ctx.deferReference(j["ref"].get<std::string>(), [&out, &ctx](SceneObject* o) {
                 T* c = o->getComponent<T>();
                 if (!c) ctx.error("the object '" + o->name() + "' has no component of the field's type");
                 out = c;
-            }
-        });
+            });
+        }
     }
 };
 
