@@ -139,15 +139,16 @@ struct FieldCodec<Ref<T>> {
             ctx.error("expected {\"ref\": id}");
             return;
         }
-        ctx.deferReference(j["ref"].get<std::string>(), [&out, &ctx](SceneObject* o) {
-            if constexpr (std::is_same_v<T, SceneObject>) {
-                out = o;
-            } else {
+        std::string id = j["ref"].get<std::string>();
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            ctx.deferReference(std::move(id), [&out](SceneObject* o) { out = o; });
+        } else {
+            ctx.deferReference(std::move(id), [&out, &ctx](SceneObject* o) {
                 T* c = o->getComponent<T>();
                 if (!c) ctx.error("the object '" + o->name() + "' has no component of the field's type");
                 out = c;
-            }
-        });
+            });
+        }
     }
 };
 
