@@ -14,32 +14,34 @@ constexpr double kTimeSlack = 1e-6;
 float validDuration(float d) { return std::isfinite(d) && d > 0 ? d : 0; }
 } // namespace
 
+bool runLogged(std::string_view context, const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        Log::exception(std::string(context) + e.what());
+    } catch (...) {
+        Log::exception(std::string(context) + "unknown exception");
+    }
+    return false;
+}
+
 TweenNode::TweenNode(float duration) : duration_(validDuration(duration)) {}
 
-bool TweenNode::playTo(double time) {
-    if (completed_) return true;
-    if (killed_) return false;
+void TweenNode::playTo(double time) {
+    if (!isActive()) return;
     if (!targetAlive()) {
         killed_ = true;
-        return false;
+        return;
     }
     if (!started_) {
         started_ = true;
         begin();
     }
     render(std::min(time, static_cast<double>(duration_)));
-    if (killed_ || time + kTimeSlack < duration_) return false;
+    if (killed_ || time + kTimeSlack < duration_) return;
     completed_ = true;
-    if (completion) {
-        try {
-            completion();
-        } catch (const std::exception& e) {
-            Log::exception(std::string("A tween's completion failed: ") + e.what());
-        } catch (...) {
-            Log::exception("A tween's completion failed: unknown exception");
-        }
-    }
-    return true;
+    if (completion) runLogged("A tween's completion failed: ", completion);
 }
 
 void TweenNode::kill() {

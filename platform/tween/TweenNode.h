@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/tween/Ease.h"
 
 namespace platform {
+
+// Runs f, logging what it throws at exception level after `context`; false when it threw.
+bool runLogged(std::string_view context, const std::function<void()>& f);
 
 // A tween or a sequence as the tween system plays it. Game code holds Tween and TweenSequence
 // handles instead, which read as inactive once the node has ended.
@@ -16,8 +20,8 @@ public:
 
     // Moves the node to a time of its own timeline (seconds from its start), starting it first
     // when needed; completes it, once, when the time reaches its duration. A node whose target
-    // was destroyed ends quietly. Returns whether the node has completed.
-    bool playTo(double time);
+    // was destroyed ends quietly.
+    void playTo(double time);
     // Stops where it stands, without completing; nothing once it has ended.
     void kill();
     bool isActive() const { return !killed_ && !completed_; }
@@ -26,10 +30,11 @@ public:
 
     std::function<void()> completion;
     bool realTime = false;
+    // Placed in a sequence, which plays it from then on.
+    bool inSequence = false;
     // Kept by the tween system for the nodes it plays itself.
     uint64_t createdFrame = 0;
     double elapsed = 0;
-    bool inSequence = false;
 
 protected:
     explicit TweenNode(float duration);

@@ -1,7 +1,6 @@
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenNode.h"
@@ -35,15 +34,7 @@ void TweenSystem::frame(float dt, float unscaledDt) {
         TweenNode& n = *playing_[i];
         if (!playsOnItsOwn(n)) continue;
         if (n.createdFrame != now) n.elapsed += n.realTime ? unscaledDt : dt;
-        try {
-            n.playTo(n.elapsed);
-        } catch (const std::exception& e) {
-            n.kill();
-            Log::exception(std::string("A tween failed and was stopped: ") + e.what());
-        } catch (...) {
-            n.kill();
-            Log::exception("A tween failed and was stopped: unknown exception");
-        }
+        if (!runLogged("A tween failed and was stopped: ", [&n] { n.playTo(n.elapsed); })) n.kill();
     }
     std::erase_if(playing_, [](const auto& n) { return !playsOnItsOwn(*n); });
 }

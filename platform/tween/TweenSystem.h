@@ -10,8 +10,9 @@ class Engine;
 class TweenNode;
 
 // Plays the tweens and sequences once per frame, each on game time or real time. A tween made
-// during a frame starts in that frame's update, at its start values; time counts from the next
-// frame on, so it ends one duration after it was made.
+// in a frame before this update starts in it, at its start values, and counts time from the next
+// frame on; one made after it counts the next frame's time at once. Either way it ends one
+// duration after it was made.
 class TweenSystem : public EngineSystem {
 public:
     explicit TweenSystem(Engine& engine) : engine_(engine) {}

@@ -13,8 +13,8 @@ class MaterialOwner;
 class PanelGroup;
 class RectBox;
 
-// Tweens start playing with the frame they are made in, from the value their target has then,
-// with the default ease on game time; a tween whose target is destroyed ends without completing.
+// New tweens play from the value their target has when they first play (see TweenSystem), with
+// the default ease on game time; a tween whose target is destroyed ends without completing.
 namespace Tweens {
 
 // World position.

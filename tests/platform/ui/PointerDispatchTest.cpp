@@ -45,14 +45,14 @@ TEST_F(PointerDispatchTest, APressGoesToTheTopMostElementUnderThePointer) {
     auto& frame = image("frame", {900, 900}, {100, 100});
     auto* inner = probeOn(image("inner", {900, 900}, {40, 40}, &frame)); // a child: on top of its parent
     auto* outer = probeOn(frame);
-    down(0, {650, 500});
-    up(0, {650, 500});
+    down(0, {550, 500}); // where the two overlap
+    up(0, {550, 500});
     down(1, {420, 500});
     up(1, {420, 500});
     down(2, {900, 900});
     down(3, {870, 900});
     down(4, {100, 100}); // nothing there
-    EXPECT_EQ(front->seen, (Lines{"down 0 650,500", "up 0 650,500", "click 0 650,500"}));
+    EXPECT_EQ(front->seen, (Lines{"down 0 550,500", "up 0 550,500", "click 0 550,500"}));
     EXPECT_EQ(back->seen, (Lines{"down 1 420,500", "up 1 420,500", "click 1 420,500"}));
     EXPECT_EQ(inner->seen, (Lines{"down 2 900,900"}));
     EXPECT_EQ(outer->seen, (Lines{"down 3 870,900"}));
