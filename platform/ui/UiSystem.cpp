@@ -22,15 +22,20 @@ std::vector<Canvas*> UiSystem::canvases() const {
     return list;
 }
 
-void UiSystem::beginFrame() {
+std::vector<Canvas*> UiSystem::fittedCanvases() const {
     auto list = canvases();
     Vec2 screen = engine_.backend().screenSize();
     for (Canvas* c : list) c->fitTo(screen);
-    pointers_.dispatch(engine_, engine_.system<InputSystem>().pointerEvents(), list);
+    return list;
 }
 
+void UiSystem::beginFrame() {
+    pointers_.dispatch(engine_, engine_.system<InputSystem>().pointerEvents(), fittedCanvases());
+}
+
+// Fitted again: a canvas made during the frame is drawn in place at once.
 void UiSystem::collectDraws(DrawList& draws) {
-    for (Canvas* c : canvases()) paintCanvas(*c, draws);
+    for (Canvas* c : fittedCanvases()) paintCanvas(*c, draws);
 }
 
 } // namespace platform

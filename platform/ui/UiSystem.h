@@ -21,6 +21,8 @@ public:
 private:
     // The active canvases at the top of the loaded scenes, in drawing order.
     std::vector<Canvas*> canvases() const;
+    // The same, laid over the screen.
+    std::vector<Canvas*> fittedCanvases() const;
     Engine& engine_;
     PointerDispatch pointers_;
 };

@@ -39,6 +39,30 @@ TEST_F(UiPainterTest, TreesAreDrawnParentsFirstWithTheImageUnderTheTextAndCanvas
     EXPECT_EQ(ui[3].source, "icon");
 }
 
+namespace {
+// Opens a popup canvas in its frame step, as game code does.
+struct PopupOpener : Component {
+    void onFrame() override {
+        if (opened) return;
+        opened = true;
+        auto& popup = Engine::current().createObject("popup");
+        popup.addComponent<Canvas>();
+        auto& note = Engine::current().createObject("note", &popup);
+        note.addComponent<RectBox>()->sizeDelta = {200, 100};
+        note.addComponent<Image>();
+    }
+    bool opened = false;
+};
+} // namespace
+
+TEST_F(UiPainterTest, ACanvasMadeDuringTheFrameIsDrawnInPlaceAtOnce) {
+    make("opener").addComponent<PopupOpener>();
+    const auto& ui = drawn();
+    ASSERT_EQ(ui.size(), 1u);
+    EXPECT_NEAR(ui[0].rect.x, 540 - 100, 1e-3f);
+    EXPECT_NEAR(ui[0].rect.y, 960 - 50, 1e-3f);
+}
+
 TEST_F(UiPainterTest, PanelGroupOpacitiesMultiplyDownTheTreeAndOutlinesFollowThem) {
     auto& page = box("page", {540, 960}, {1080, 1920});
     page.addComponent<PanelGroup>()->opacity = 0.5f;
