@@ -139,10 +139,11 @@ struct FieldCodec<Ref<T>> {
             ctx.error("expected {\"ref\": id}");
             return;
         }
+        std::string id = j["ref"].get<std::string>();
         if constexpr (std::is_same_v<T, SceneObject>) {
-            ctx.deferReference(j["ref"].get<std::string>(), [&out](SceneObject* o) { out = o; });
+            ctx.deferReference(std::move(id), [&out](SceneObject* o) { out = o; });
         } else {
-            ctx.deferReference(j["ref"].get<std::string>(), [&out, &ctx](SceneObject* o) {
+            ctx.deferReference(std::move(id), [&out, &ctx](SceneObject* o) {
                 T* c = o->getComponent<T>();
                 if (!c) ctx.error("the object '" + o->name() + "' has no component of the field's type");
                 out = c;

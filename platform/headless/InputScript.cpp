@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 namespace platform {
@@ -12,6 +13,7 @@ constexpr float kThumbReach = 150; // pixels the thumb drags from its touch poin
 struct Parser {
     std::vector<TimedInput> events;
     Vec2 stickPoint{280, 380};
+    std::map<int, Vec2> lastPointer;
     bool thumbDown = false;
     std::string error;
 
@@ -65,12 +67,19 @@ struct Parser {
             InputEvent e{InputEvent::Type::PointerDown, Key::Unknown, id};
             if (dir == "up") {
                 e.type = InputEvent::Type::PointerUp;
-                in >> e.screen.x >> e.screen.y; // optional
-                in.clear();
+                e.screen = lastPointer[id]; // without a position the pointer lifts where it last was
+                float x, y;
+                if (in >> x) {
+                    if (!(in >> y)) return fail(lineNo, "pointer up takes <x> <y> or nothing");
+                    e.screen = {x, y};
+                } else {
+                    in.clear();
+                }
             } else {
                 if (dir == "move") e.type = InputEvent::Type::PointerMove;
                 else if (dir != "down") return fail(lineNo, "pointer needs down, move or up, found '" + dir + "'");
                 if (!(in >> e.screen.x >> e.screen.y)) return fail(lineNo, "pointer " + dir + " needs <x> <y>");
+                lastPointer[id] = e.screen;
             }
             add(t, e);
         } else if (cmd == "stick") {

@@ -15,7 +15,8 @@ struct TimedInput {
 
 // A timeline of input read from text, one command per line ('#' starts a comment):
 //   <t> key down <Key> | <t> key up <Key> | <t> tap <Key>
-//   <t> pointer down <id> <x> <y> | <t> pointer move <id> <x> <y> | <t> pointer up <id>
+//   <t> pointer down <id> <x> <y> | <t> pointer move <id> <x> <y> | <t> pointer up <id> [<x> <y>]
+//                                 (an up without a position lifts where the pointer last was)
 //   stickpoint <x> <y>            where the virtual thumb of 'stick' touches (default 280 380)
 //   <t> stick <dx> <dy>           thumb down at the stick point and dragged toward (dx, dy);
 //                                 'stick 0 0' lifts it

@@ -35,6 +35,13 @@ struct Rect {
 
 enum class TextAlign { Left, Center, Right };
 
+// A stretch of a text drawn in one style.
+struct TextRun {
+    std::string text;
+    Color color{};
+    bool bold = false;
+};
+
 // One UI element on screen, drawn in list order above the world.
 struct UiDraw {
     enum class Kind { Image, Text } kind = Kind::Image;
@@ -43,7 +50,10 @@ struct UiDraw {
     Color color{};
     float fill = 1;         // 0..1 of a filled image, horizontal from the left
     bool radialFill = false; // fill swept around the centre instead
-    std::string text;
+    std::string text; // plain, without markup
+    // The text's stretches in their own styles when its markup set any; empty otherwise, when
+    // the whole text is drawn in `color`.
+    std::vector<TextRun> runs;
     float fontSize = 36; // pixels
     TextAlign align = TextAlign::Center;
     Color outline{0, 0, 0, 0};

@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// A drawer with a material instance of its own (sprite and skeleton drawers); colour tweens
-// and hurt flashes write its properties.
+// A drawer with its own material instance (sprite and mesh renderers), so that effects such as
+// the hurt flash on "_Tint" change this drawer only. Implemented by components.
 class MaterialOwner {
 public:
     virtual ~MaterialOwner() = default;

@@ -61,4 +61,10 @@ Rect RectBox::screenRect() const {
     return {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
 }
 
+Rect screenRectOf(const SceneObject& object) {
+    if (auto* box = object.getComponent<RectBox>()) return box->screenRect();
+    Vec3 p = object.position();
+    return {p.x, p.y, 0, 0};
+}
+
 } // namespace platform

@@ -34,4 +34,7 @@ private:
     std::optional<Vec2> initialAnchoredPosition_;
 };
 
+// The object's layout box on screen; without a box, an empty rectangle at its position.
+Rect screenRectOf(const SceneObject& object);
+
 } // namespace platform

@@ -10,7 +10,9 @@ void TextLabel::describe(ComponentDescribe<TextLabel>& d) {
     d.field("text", &TextLabel::text)
         .field("fontSize", &TextLabel::fontSize)
         .field("color", &TextLabel::color)
-        .field("align", &TextLabel::align);
+        .field("align", &TextLabel::align)
+        .field("richText", &TextLabel::richText)
+        .field("raycastTarget", &TextLabel::raycastTarget);
 }
 
 } // namespace platform

@@ -7,13 +7,17 @@
 
 namespace platform {
 
-// A line of text in its object's layout box.
+// A line of text in its object's layout box. A rich text label honours the markup of
+// RichText; a plain one shows it as written.
 class TextLabel : public Component {
 public:
     std::string text;
     float fontSize = 48; // canvas units
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
+    bool richText = true;
+    // Whether the pointer can hit it.
+    bool raycastTarget = true;
 
     const std::string& getText() const { return text; }
     void setText(std::string t) { text = std::move(t); }

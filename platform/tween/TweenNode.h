@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/tween/Ease.h"
+
+namespace platform {
+
+// Runs f, logging what it throws at exception level after `context`; false when it threw.
+bool runLogged(std::string_view context, const std::function<void()>& f);
+
+// A tween or a sequence as the tween system plays it. Game code holds Tween and TweenSequence
+// handles instead, which read as inactive once the node has ended.
+class TweenNode {
+public:
+    virtual ~TweenNode() = default;
+
+    // Moves the node to a time of its own timeline (seconds from its start), starting it first
+    // when needed; completes it, once, when the time reaches its duration. A node whose target
+    // was destroyed ends quietly.
+    void playTo(double time);
+    // Stops where it stands, without completing; nothing once it has ended.
+    void kill();
+    bool isActive() const { return !killed_ && !completed_; }
+    bool hasStarted() const { return started_; }
+    float duration() const { return duration_; }
+
+    std::function<void()> completion;
+    bool realTime = false;
+    // Placed in a sequence, which plays it from then on.
+    bool inSequence = false;
+    // Kept by the tween system for the nodes it plays itself.
+    uint64_t createdFrame = 0;
+    double elapsed = 0;
+
+protected:
+    explicit TweenNode(float duration);
+    void setDuration(float d) { duration_ = d; }
+    virtual bool targetAlive() const { return true; }
+    // Takes the start values, at the first time the node plays.
+    virtual void begin() {}
+    virtual void render(double time) = 0;
+
+private:
+    float duration_;
+    bool started_ = false;
+    bool completed_ = false;
+    bool killed_ = false;
+};
+
+// A tween of one value from where it stands when it starts to an end value.
+class ValueTween : public TweenNode {
+public:
+    Ease ease = kDefaultEase;
+
+protected:
+    explicit ValueTween(float duration) : TweenNode(duration) {}
+    // Eased progress 0..1 at a time; a tween of no length is at its end at once.
+    float progress(double time) const;
+};
+
+// Tweens placed on one timeline, each from its own start time.
+class SequenceNode final : public TweenNode {
+public:
+    SequenceNode() : TweenNode(0) {}
+    // Places a tween at a time; false (and logged) for a tween that cannot join.
+    bool add(const std::shared_ptr<ValueTween>& tween, double start);
+    // When the last placed tween starts (0 for none), for joining.
+    double lastStart() const { return lastStart_; }
+
+private:
+    struct Entry {
+        double start;
+        std::shared_ptr<ValueTween> tween;
+    };
+    void render(double time) override;
+    std::vector<Entry> entries_; // by start time, in the order placed
+    double lastStart_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+namespace platform {
+
+class Engine;
+class TweenNode;
+
+// Plays the tweens and sequences once per frame, each on game time or real time. A tween made
+// in a frame before this update starts in it, at its start values, and counts time from the next
+// frame on; one made after it counts the next frame's time at once. Either way it ends one
+// duration after it was made.
+class TweenSystem : public EngineSystem {
+public:
+    explicit TweenSystem(Engine& engine) : engine_(engine) {}
+    void frame(float dt, float unscaledDt) override;
+
+    void play(const std::shared_ptr<TweenNode>& node);
+    // Tweens and sequences playing on their own (not inside a sequence).
+    size_t playingCount() const;
+
+private:
+    Engine& engine_;
+    std::vector<std::shared_ptr<TweenNode>> playing_;
+    std::vector<std::shared_ptr<TweenNode>> added_; // made since the last update began
+};
+
+} // namespace platform

@@ -1,0 +1,11 @@
+#include "platform/ui/Outline.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+PLATFORM_REGISTER_COMPONENT(Outline);
+
+void Outline::describe(ComponentDescribe<Outline>& d) { d.field("effectColor", &Outline::effectColor); }
+
+} // namespace platform
