@@ -1,0 +1,35 @@
+#include "Depth2D.h"
+
+#include <cmath>
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(Depth2D);
+PLATFORM_REGISTER_COMPONENT(Depth2DStart);
+
+void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
+    d.field("spriteRenderer", &Depth2D::spriteRenderer).field("meshRenderer", &Depth2D::meshRenderer).field("offset", &Depth2D::offset);
+}
+
+void Depth2D::onFrame() {
+    if (++counter % 3 != 0) return;
+    int order = offset - static_cast<int>(std::floor(object().position().y));
+    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
+    if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+}
+
+void Depth2DStart::describe(ComponentDescribe<Depth2DStart>& d) {
+    d.field("spriteRenderer", &Depth2DStart::spriteRenderer)
+        .field("meshRenderer", &Depth2DStart::meshRenderer)
+        .field("order", &Depth2DStart::order);
+}
+
+void Depth2DStart::onStart() {
+    if (!spriteRenderer && !meshRenderer) {
+        spriteRenderer = getComponent<SpriteRenderer>();
+        meshRenderer = getComponent<MeshRenderer>();
+    }
+    // The sprite renderer wins; the mesh renderer only takes the order without one.
+    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
+    else if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+
+// Keeps the draw order of a moving object in step with its height: lower objects in front.
+// One counter shared by every Depth2D throttles the work to one update in three overall.
+class Depth2D : public platform::Component {
+public:
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;
+    platform::Ref<platform::MeshRenderer> meshRenderer;
+    int offset = 0;
+
+    static int Counter() { return counter; }
+    void onFrame() override;
+    static void describe(platform::ComponentDescribe<Depth2D>& d);
+
+private:
+    static inline int counter = 1;
+};
+
+// Sets a fixed draw order once, for objects that do not move.
+class Depth2DStart : public platform::Component {
+public:
+    platform::Ref<platform::SpriteRenderer> spriteRenderer;
+    platform::Ref<platform::MeshRenderer> meshRenderer;
+    int order = 0;
+
+    void onStart() override;
+    static void describe(platform::ComponentDescribe<Depth2DStart>& d);
+};

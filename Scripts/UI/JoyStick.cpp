@@ -1,0 +1,59 @@
+#include "UI/JoyStick.h"
+
+#include "SoundManager.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(JoyStick);
+
+namespace {
+constexpr int kButtonBEffect = 11;
+}
+
+void JoyStick::describe(ComponentDescribe<JoyStick>& d) {
+    d.field("Stick", &JoyStick::Stick)
+        .field("Back", &JoyStick::Back)
+        .field("fMaxDistance", &JoyStick::fMaxDistance)
+        .field("StickObject", &JoyStick::StickObject)
+        .method("OnPointDown", &JoyStick::OnPointDown)
+        .method("OnPointUp", &JoyStick::OnPointUp);
+}
+
+void JoyStick::onStart() {
+    defaultPos = StickObject->position().xy();
+    clickPos = {};
+}
+
+void JoyStick::onPointerDown(const PointerEvent& e) {
+    StickObject->setPosition({e.position.x, e.position.y, 0});
+    clickPos = e.position;
+}
+
+void JoyStick::onDrag(const PointerEvent& e) {
+    Vec2 d = e.position - clickPos;
+    float length = d.length();
+    // No dead zone: any offset steers at full speed.
+    mDirection = length > 0 ? d / length : Vec2{};
+    if (length >= fMaxDistance) d = d * (fMaxDistance / length);
+    Stick->setAnchoredPosition(d);
+}
+
+void JoyStick::onPointerUp(const PointerEvent&) {
+    StickObject->setPosition({defaultPos.x, defaultPos.y, 0});
+    Stick->object().setLocalPosition({0, 0, 0});
+    mDirection = {};
+}
+
+void JoyStick::OnPointDown(int n) {
+    if (n == 0) {
+        mButttonADown = true;
+    } else if (n == 1) {
+        if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kButtonBEffect, false);
+        mButtonBDown = true;
+    }
+}
+
+void JoyStick::OnPointUp(int n) {
+    if (n == 0) mButttonADown = false;
+    else if (n == 1) mButtonBDown = false;
+}
