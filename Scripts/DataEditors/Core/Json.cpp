@@ -12,7 +12,8 @@ JsonReadError JsonReadError::Within(std::string_view step) const {
 JsonTree Json::Parse(std::string_view json) {
     try {
         return JsonTree::parse(json);
-    } catch (const JsonTree::parse_error& e) {
+    } catch (const JsonTree::exception& e) {
+        // Not only syntax errors: a number beyond double range is an out_of_range error.
         throw JsonReadError("", std::string("not JSON: ") + e.what());
     }
 }

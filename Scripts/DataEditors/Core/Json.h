@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@ class JsonReadError : public DataError {
 public:
     JsonReadError(std::string path, std::string problem);
     const std::string& Path() const { return path; }
-    const std::string& Problem() const { return problem; }
     // The same problem seen from the owner of `step` (a member name or "[index]").
     JsonReadError Within(std::string_view step) const;
 
@@ -98,6 +98,14 @@ private:
     struct IsVector : std::false_type {};
     template <class T>
     struct IsVector<std::vector<T>> : std::true_type {};
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class T>
+    struct IsShared<std::shared_ptr<T>> : std::true_type {};
+    template <class T>
+    struct IsTextMap : std::false_type {};
+    template <class T>
+    struct IsTextMap<nlohmann::ordered_map<std::string, T>> : std::true_type {};
 
     static void Require(bool ok, const char* expected, const JsonTree& token);
 };
@@ -165,8 +173,12 @@ JsonTree Json::ToTree(const T& value, const JsonSettings& settings) {
         return NumberText::Widen(value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return value;
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
         return value ? ToTree(*value, settings) : JsonTree(nullptr);
+    } else if constexpr (IsTextMap<T>::value) {
+        JsonTree map = JsonTree::object();
+        for (const auto& [key, element] : value) map[key] = ToTree(element, settings);
+        return map;
     } else if constexpr (IsVector<T>::value) {
         JsonTree list = JsonTree::array();
         for (const auto& element : value) list.push_back(ToTree(element, settings));

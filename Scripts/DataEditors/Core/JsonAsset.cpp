@@ -14,11 +14,15 @@ void JsonAsset<>::ForEachRecord(std::size_t count, bool parallel, const std::fun
     tbb::parallel_for_each(indices.begin(), indices.end(), [&](std::size_t i) { step(i); });
 }
 
+// Lines are built by appending: GCC 12 warns wrongly (-Wrestrict) on "literal" + std::string.
 void JsonAsset<>::LogSkipped(std::string_view type, std::string_view key, std::string_view reason) {
-    platform::Log::error("[" + std::string(type) + "] record " + std::string(key) + " skipped: " + std::string(reason));
+    std::string line("[");
+    line.append(type).append("] record ").append(key).append(" skipped: ").append(reason);
+    platform::Log::error(line);
 }
 
 void JsonAsset<>::LogIdTaken(std::string_view type, std::string_view name, std::string_view id, std::string_view key) {
-    platform::Log::error("[" + std::string(type) + "]" + std::string(name) + "(" + std::string(id) + ") ID错误 " +
-                         std::string(key));
+    std::string line("[");
+    line.append(type).append("]").append(name).append("(").append(id).append(") ID错误 ").append(key);
+    platform::Log::error(line);
 }

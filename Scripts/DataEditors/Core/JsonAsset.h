@@ -170,17 +170,13 @@ RecordTable<T> JsonAsset<>::ReadRecordByRecord(const JsonTree& root) {
     });
 
     RecordTable<T> table;
-    JsonTree dump = JsonTree::object();
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const auto& key = jobs[i].first;
-        if (!problems[i].empty()) {
-            LogSkipped(T::TypeName, key, problems[i]);
-            continue;
-        }
-        table[key] = records[i];
-        dump[key] = records[i] ? Json::ToTree(*records[i], Json::Setting) : JsonTree(nullptr);
+        if (problems[i].empty())
+            table[jobs[i].first] = records[i];
+        else
+            LogSkipped(T::TypeName, jobs[i].first, problems[i]);
     }
-    platform::Log::message(Json::Dump(dump));
+    Json::Log(table);
     return table;
 }
 

@@ -58,6 +58,8 @@ TEST(FormulaEvaluator, ResultsComeBackAsText) {
         {"-0.5", "-0.5"},                      {"'abc'", "abc"},   {"true", "true"},
         {"undefined", "undefined"},            {"null", "null"},   {"1/0", "Infinity"},
         {"-1/0", "-Infinity"},                 {"0/0", "NaN"},     {"({})", "[object Object]"},
+        // Shortest form, where the engine's own text would differ ("1e-7", "100000000000000000000").
+        {"1e-7", "1e-07"},                     {"1e20", "1e+20"},
     };
     for (const auto& c : cases) EXPECT_EQ(at(c.formula, 1), c.expected) << c.formula;
 }
@@ -83,6 +85,14 @@ TEST(FormulaEvaluator, FailureIsLoggedAndTheEngineStaysUsable) {
         EXPECT_EQ(log.count(LogLevel::Exception), 1u) << broken;
         EXPECT_EQ(at("lv + 1", 1), "2");
     }
+}
+
+TEST(FormulaEvaluator, DeeplyNestedFormulaFailsCleanly) {
+    LogCapture log;
+    EXPECT_FALSE(FormulaEvaluator::Parse(std::string(9000, '(') + "1" + std::string(9000, ')'), "lv", 1));
+    EXPECT_FALSE(FormulaEvaluator::Parse(std::string(9000, '[') + std::string(9000, ']'), "lv", 1));
+    EXPECT_EQ(log.count(LogLevel::Exception), 2u);
+    EXPECT_EQ(at("lv", 4), "4");
 }
 
 TEST(FormulaEvaluator, RunawayAllocationFailsInsteadOfTakingAllMemory) {

@@ -65,7 +65,10 @@ TEST_F(JsonAssetTest, TextThatIsNoTableRaisesAndTheNextGetTriesAgain) {
 
 TEST_F(JsonAssetTest, EmptyOrNonObjectTextRaisesAndLeavesTheTableAsItWas) {
     Units::LoadFromText(R"({"Kept": {"ID": "Kept"}})", true);
-    for (const char* text : {"", "   ", "[]", "42", "null", "\"text\"", "{\"a\": 1,}"}) {
+    // A number beyond double range was found by fuzzing: the parser reports it with another
+    // kind of exception than a syntax error.
+    for (const char* text : {"", "   ", "[]", "42", "null", "\"text\"", "{\"a\": 1,}",
+                             R"({"A": {"ID": "A", "SpawnTimeValue": 9e999}})", "1e400"}) {
         try {
             Units::LoadFromText(text, true);
             ADD_FAILURE() << "'" << text << "' loaded";
@@ -96,6 +99,14 @@ TEST_F(JsonAssetTest, UnknownEnumerationNameReadsAsLowestMemberAndTheRecordLoads
     ASSERT_TRUE(record);
     EXPECT_EQ(record->UnitType, UnitType::Monster);
     EXPECT_EQ(record->EntityType, Tanglewick::EnumSets::EntityType::PigMan);
+}
+
+TEST_F(JsonAssetTest, DeeplyNestedUndeclaredMemberIsIgnored) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "{\"a\":";
+    deep += "1" + std::string(20000, '}');
+    Units::LoadFromText(R"({"A": {"ID": "A", "Extra": )" + deep + "}}", true);
+    EXPECT_TRUE(Units::Get("A"));
 }
 
 TEST_F(JsonAssetTest, EmptyIdIsAllowed) {
@@ -139,12 +150,13 @@ TEST_F(JsonAssetTest, WellFormedTableIsNotDumped) {
 
 // Workers finish in any order; the table and its log lines must not.
 TEST_F(JsonAssetTest, ParallelLoadGivesTheSameTableAsSequential) {
+    auto named = [](char prefix, int n) { return std::string(1, prefix).append(std::to_string(n)); };
     JsonTree text = JsonTree::object();
     for (int i = 0; i < 300; ++i) {
-        std::string key = "K" + std::to_string(i);
+        std::string key = named('K', i);
         // Every third record moves to a free id, every fifth competes for an id that is taken.
-        std::string id = i % 5 == 0 ? "K" + std::to_string(i + 1) : i % 3 == 0 ? "M" + std::to_string(i / 2) : key;
-        text[key] = {{"ID", id}, {"Name", "n" + std::to_string(i)}};
+        std::string id = i % 5 == 0 ? named('K', i + 1) : i % 3 == 0 ? named('M', i / 2) : key;
+        text[key] = {{"ID", id}, {"Name", named('n', i)}};
     }
     auto loadWith = [&](bool parallel) {
         LogCapture log;
