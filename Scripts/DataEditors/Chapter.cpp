@@ -18,8 +18,7 @@ float Chapter::UnitWeight::GetValue(int level) const {
 std::shared_ptr<Chapter> Chapter::UnitWeight::Data() const {
     if (!JsonAsset<Chapter>::Dic) throw DataError("Chapter table is not loaded");
     if (!ChapterID) throw DataError("Chapter unit " + Unit.ID.value_or("") + " names no chapter");
-    auto found = JsonAsset<Chapter>::Dic->find(*ChapterID);
-    return found == JsonAsset<Chapter>::Dic->end() ? nullptr : found->second;
+    return JsonAsset<Chapter>::Get(*ChapterID);
 }
 
 std::string Chapter::UnitWeight::Value() const {

@@ -85,17 +85,13 @@ public:
     // The record of that id, or nullptr; loads the table first when it is not loaded.
     static std::shared_ptr<T> Get(const std::string& id) {
         if (!Dic) Load(true);
-        auto found = Dic->find(id);
-        return found == Dic->end() ? nullptr : found->second;
+        return Find(id);
     }
 
     static void Load(bool parallel) { Load(T::TypeName, parallel); }
     // Reads "Data/" + path and replaces the table. A missing resource gives an empty table; a
     // text that is not a table raises JsonReadError and leaves the table as it was.
-    static void Load(std::string_view path, bool parallel) {
-        auto text = platform::Resources::text("Data/" + std::string(path));
-        Store(text ? GetAllFromText<T>(*text) : RecordTable<T>{}, parallel);
-    }
+    static void Load(std::string_view path, bool parallel) { Store(GetAll<T>(path), parallel); }
     // As Load, from a table text instead of a resource.
     static void LoadFromText(std::string_view text, bool parallel) { Store(GetAllFromText<T>(text), parallel); }
 
@@ -114,14 +110,17 @@ public:
         // The linked record, or nullptr; never loads the table.
         std::shared_ptr<T> Value() const {
             if (!ID || ID->empty() || !Dic) return nullptr;
-            auto found = Dic->find(*ID);
-            return found == Dic->end() ? nullptr : found->second;
+            return Find(*ID);
         }
 
         static constexpr auto JsonMembers() { return std::tuple{member("ID", &Link::ID)}; }
     };
 
 private:
+    static std::shared_ptr<T> Find(const std::string& id) {
+        auto found = Dic->find(id);
+        return found == Dic->end() ? nullptr : found->second;
+    }
     // Leaves out records that are null or carry no ID, runs the per-record step, moves records
     // to their IDs in table order, and only then publishes the table.
     static void Store(RecordTable<T> read, bool parallel);
