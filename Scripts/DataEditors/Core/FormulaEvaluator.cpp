@@ -1,0 +1,220 @@
+#include "DataEditors/Core/FormulaEvaluator.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include <duktape.h>
+
+#include "DataEditors/Core/NumberText.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// A formula that allocates without bound fails with an out-of-memory error instead of taking
+// the process's memory with it.
+constexpr std::size_t kEngineMemoryLimit = 64u << 20;
+
+struct MemoryBudget {
+    std::size_t used = 0;
+} budget;
+
+// Each block carries its size in front, so the budget can follow frees and reallocations.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+std::size_t& sizeOf(void* block) { return *static_cast<std::size_t*>(block); }
+
+void* budgetAlloc(void*, duk_size_t size) {
+    if (size > kEngineMemoryLimit - budget.used) return nullptr;
+    void* block = std::malloc(kHeader + size);
+    if (!block) return nullptr;
+    sizeOf(block) = size;
+    budget.used += size;
+    return static_cast<unsigned char*>(block) + kHeader;
+}
+
+void budgetFree(void*, void* ptr) {
+    if (!ptr) return;
+    void* block = static_cast<unsigned char*>(ptr) - kHeader;
+    budget.used -= sizeOf(block);
+    std::free(block);
+}
+
+void* budgetRealloc(void* udata, void* ptr, duk_size_t size) {
+    if (!ptr) return budgetAlloc(udata, size);
+    if (size == 0) {
+        budgetFree(udata, ptr);
+        return nullptr;
+    }
+    void* block = static_cast<unsigned char*>(ptr) - kHeader;
+    std::size_t old = sizeOf(block);
+    if (size > old && size - old > kEngineMemoryLimit - budget.used) return nullptr;
+    void* grown = std::realloc(block, kHeader + size);
+    if (!grown) return nullptr;
+    sizeOf(grown) = size;
+    budget.used = budget.used - old + size;
+    return static_cast<unsigned char*>(grown) + kHeader;
+}
+
+// Raised by the engine's fatal handler, which must not return: the default one aborts.
+class EngineFatal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void onFatal(void*, const char* message) {
+    throw EngineFatal(std::string("formula engine: ") + (message ? message : "fatal error"));
+}
+
+// Saturates instead of overflowing: the nearest 32-bit integer, INT32_MIN for NaN.
+std::int32_t toInt32(float value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (std::isnan(value)) return Limits::min();
+    if (value <= static_cast<float>(Limits::min())) return Limits::min();
+    if (value >= static_cast<float>(Limits::max())) return Limits::max();
+    return static_cast<std::int32_t>(value);
+}
+
+float argument(duk_context* ctx, duk_idx_t index) { return static_cast<float>(duk_to_number(ctx, index)); }
+
+duk_ret_t pushFloat(duk_context* ctx, float value) {
+    duk_push_number(ctx, value);
+    return 1;
+}
+
+duk_ret_t hostFloor(duk_context* ctx) {
+    duk_push_int(ctx, toInt32(std::floor(argument(ctx, 0))));
+    return 1;
+}
+duk_ret_t hostCeil(duk_context* ctx) {
+    duk_push_int(ctx, toInt32(std::ceil(argument(ctx, 0))));
+    return 1;
+}
+duk_ret_t hostAbs(duk_context* ctx) { return pushFloat(ctx, std::fabs(argument(ctx, 0))); }
+duk_ret_t hostPow(duk_context* ctx) { return pushFloat(ctx, std::pow(argument(ctx, 0), argument(ctx, 1))); }
+duk_ret_t hostSqrt(duk_context* ctx) { return pushFloat(ctx, std::sqrt(argument(ctx, 0))); }
+duk_ret_t hostSin(duk_context* ctx) { return pushFloat(ctx, std::sin(argument(ctx, 0))); }
+duk_ret_t hostCos(duk_context* ctx) { return pushFloat(ctx, std::cos(argument(ctx, 0))); }
+duk_ret_t hostTan(duk_context* ctx) { return pushFloat(ctx, std::tan(argument(ctx, 0))); }
+duk_ret_t hostMax(duk_context* ctx) { return pushFloat(ctx, std::fmax(argument(ctx, 0), argument(ctx, 1))); }
+duk_ret_t hostMin(duk_context* ctx) { return pushFloat(ctx, std::fmin(argument(ctx, 0), argument(ctx, 1))); }
+
+struct HostFunction {
+    const char* name;
+    duk_c_function function;
+    duk_idx_t arguments;
+};
+
+constexpr HostFunction kHostFunctions[] = {
+    {"Floor", hostFloor, 1}, {"Ceil", hostCeil, 1}, {"Abs", hostAbs, 1}, {"Pow", hostPow, 2},
+    {"Sqrt", hostSqrt, 1},   {"Sin", hostSin, 1},   {"Cos", hostCos, 1}, {"Tan", hostTan, 1},
+    {"Max", hostMax, 2},     {"Min", hostMin, 2},
+};
+
+duk_ret_t registerHostFunctions(duk_context* ctx, void*) {
+    for (const auto& host : kHostFunctions) {
+        duk_push_c_function(ctx, host.function, host.arguments);
+        duk_put_global_string(ctx, host.name);
+    }
+    return 0;
+}
+
+// Reads the global x, turning anything but a number into the engine's own text for it; runs
+// protected, since a script may have given x a getter or a throwing toString.
+duk_ret_t readResult(duk_context* ctx, void*) {
+    duk_get_global_string(ctx, "x");
+    if (!duk_is_number(ctx, -1)) duk_to_string(ctx, -1);
+    return 1;
+}
+
+duk_context* engine = nullptr;
+
+// The shared engine, made on first use with the host functions registered.
+duk_context* Engine() {
+    if (engine) return engine;
+    budget.used = 0;
+    engine = duk_create_heap(budgetAlloc, budgetRealloc, budgetFree, nullptr, onFatal);
+    if (!engine) throw EngineFatal("formula engine: cannot be made");
+    if (duk_safe_call(engine, registerHostFunctions, nullptr, 0, 1) != DUK_EXEC_SUCCESS) {
+        engine = nullptr;
+        throw EngineFatal("formula engine: host functions cannot be registered");
+    }
+    duk_pop(engine);
+    return engine;
+}
+
+std::string takeText(duk_context* ctx) {
+    std::string text;
+    if (duk_is_number(ctx, -1)) {
+        text = NumberText::Shortest(static_cast<double>(duk_get_number(ctx, -1)));
+    } else {
+        duk_size_t length = 0;
+        const char* chars = duk_get_lstring(ctx, -1, &length);
+        text.assign(chars ? chars : "", length);
+    }
+    duk_set_top(ctx, 0);
+    return text;
+}
+
+std::optional<std::string> Run(const std::string& script, std::string_view formula, bool logFailure) {
+    std::string failure;
+    try {
+        duk_context* ctx = Engine();
+        bool ran = duk_peval_lstring(ctx, script.data(), script.size()) == DUK_EXEC_SUCCESS;
+        if (ran) {
+            duk_pop(ctx);
+            ran = duk_safe_call(ctx, readResult, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
+        }
+        if (ran) return takeText(ctx);
+        duk_safe_to_string(ctx, -1);
+        failure = takeText(ctx);
+    } catch (const EngineFatal& e) {
+        // A fatal error leaves the engine in no state to use or to free: it is left behind and
+        // the next evaluation makes a new one.
+        engine = nullptr;
+        failure = e.what();
+    }
+    if (logFailure) platform::Log::exception(failure + " (formula: " + std::string(formula) + ")");
+    return std::nullopt;
+}
+
+std::string constant(std::string_view key, float value) {
+    return "const " + std::string(key) + " = " + NumberText::Shortest(value) + ";\r\n";
+}
+
+} // namespace
+
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::string_view key, float value) {
+    return Run(constant(key, value) + "var x = " + std::string(str), str, true);
+}
+
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str) {
+    return Run(" var x = " + std::string(str), str, false);
+}
+
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, const std::map<std::string, std::string>& param) {
+    std::string script;
+    for (const auto& [key, value] : param) script += "var " + key + "=" + value + " ";
+    return Run(script + " var x = " + std::string(str), str, false);
+}
+
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::string_view key0, float value0,
+                                                   std::string_view key1, float value1) {
+    return Run(constant(key0, value0) + constant(key1, value1) + "var x = " + std::string(str), str, false);
+}
+
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::string_view param) {
+    return Run(std::string(param) + " var x = " + std::string(str), str, true);
+}
+
+float FormulaEvaluator::ParseFloat(std::string_view str, std::string_view key, float value) {
+    auto text = Parse(str, key, value);
+    if (auto number = text ? NumberText::ReadFloat(*text) : std::nullopt) return *number;
+    std::string problem = text ? "gives \"" + *text + "\", not a number" : "fails";
+    throw FormulaError("formula \"" + std::string(str) + "\" " + problem + " at " + std::string(key) + " = " +
+                       NumberText::Shortest(value));
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DataEditors/Core/DataError.h"
+
+// A formula that gives no number where one is needed.
+class FormulaError : public DataError {
+public:
+    using DataError::DataError;
+};
+
+// Evaluates the tables' formulas: JavaScript expressions over a level variable, on one
+// script engine shared by the whole process (its globals persist between evaluations). The
+// host functions Floor, Ceil, Abs, Pow, Sqrt, Sin, Cos, Tan, Max and Min work in single
+// precision. Results come back as text; a failed evaluation yields nothing and leaves the
+// engine usable. Main thread only.
+class FormulaEvaluator {
+public:
+    // Runs "const {key} = {value};\r\nvar x = {str}"; a failure is logged at exception level.
+    static std::optional<std::string> Parse(std::string_view str, std::string_view key, float value);
+    // Runs " var x = " + str; fails silently.
+    static std::optional<std::string> Parse(std::string_view str);
+    // Runs "var k=v " for every pair, then " var x = " + str; fails silently. Each value must
+    // end its own statement (for example with ";").
+    static std::optional<std::string> Parse(std::string_view str, const std::map<std::string, std::string>& param);
+    // Two constants, then x; fails silently.
+    static std::optional<std::string> Parse(std::string_view str, std::string_view key0, float value0,
+                                            std::string_view key1, float value1);
+    // Runs param + " var x = " + str; a failure is logged at exception level.
+    static std::optional<std::string> Parse(std::string_view str, std::string_view param);
+
+    // Parse(str, key, value) read as a single-precision number; raises FormulaError when the
+    // formula fails or its result is not a number.
+    static float ParseFloat(std::string_view str, std::string_view key, float value);
+};

@@ -1,0 +1,32 @@
+#include "DataEditors/Core/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+template <class T>
+std::string shortest(T value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+} // namespace
+
+std::string NumberText::Shortest(float value) { return shortest(value); }
+std::string NumberText::Shortest(double value) { return shortest(value); }
+
+double NumberText::Widen(float value) {
+    if (!std::isfinite(value)) return value;
+    double wide = value;
+    std::string digits = shortest(value);
+    std::from_chars(digits.data(), digits.data() + digits.size(), wide);
+    return wide;
+}
+
+std::optional<float> NumberText::ReadFloat(std::string_view text) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}

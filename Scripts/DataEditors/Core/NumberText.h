@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as text independent of the locale: "." as the decimal point, no grouping, the
+// shortest digits that read back as the same value, and NaN / Infinity spelled as script does.
+class NumberText {
+public:
+    static std::string Shortest(float value);
+    static std::string Shortest(double value);
+    // The double with the float's shortest digits, so 0.1f is written as 0.1.
+    static double Widen(float value);
+    // The whole text as a single-precision number; nothing when it is not one or out of range.
+    static std::optional<float> ReadFloat(std::string_view text);
+};

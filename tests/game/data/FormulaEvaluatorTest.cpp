@@ -1,0 +1,144 @@
+#include <cmath>
+#include <locale>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DataEditors/Core/FormulaEvaluator.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+using platform::LogCapture;
+using platform::LogLevel;
+
+std::string at(std::string_view formula, float lv) { return FormulaEvaluator::Parse(formula, "lv", lv).value_or("<nothing>"); }
+
+TEST(FormulaEvaluator, EachEvaluationSeesItsOwnLevel) {
+    // The level is declared with const again on every run.
+    EXPECT_EQ(at("10 + lv * 2", 1), "12");
+    EXPECT_EQ(at("10 + lv * 2", 2), "14");
+    EXPECT_EQ(at("lv = 7, lv", 3), "7");
+}
+
+TEST(FormulaEvaluator, HostFunctionsWorkInSinglePrecision) {
+    struct Case {
+        const char* formula;
+        float lv;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Floor(2.7)", 1, "2"},
+        {"Ceil(2.1)", 1, "3"},
+        {"Floor(-2.5)", 1, "-3"},
+        {"Max(lv, 3)", 5, "5"},
+        {"Min(lv, 3)", 5, "3"},
+        {"Abs(-2.5)", 1, "2.5"},
+        {"Pow(2, lv)", 10, "1024"},
+        {"Sqrt(2)", 1, "1.4142135381698608"}, // sqrt(2) narrowed to a float
+        {"Sin(0) + Cos(0) + Tan(0)", 1, "1"},
+        {"Max(0.8, 2.5 - lv * 0.2)", 1, "2.299999952316284"},
+        // Out of the 32-bit range the integer functions saturate instead of overflowing.
+        {"Floor(1e20)", 1, "2147483647"},
+        {"Ceil(-1e20)", 1, "-2147483648"},
+        {"Floor(0/0)", 1, "-2147483648"},
+        {"Sqrt()", 1, "NaN"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.formula, c.lv), c.expected) << c.formula;
+}
+
+TEST(FormulaEvaluator, ResultsComeBackAsText) {
+    struct Case {
+        const char* formula;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0.1 + 0.2", "0.30000000000000004"}, {"1e21", "1e+21"},  {"2.5", "2.5"},
+        {"-0.5", "-0.5"},                      {"'abc'", "abc"},   {"true", "true"},
+        {"undefined", "undefined"},            {"null", "null"},   {"1/0", "Infinity"},
+        {"-1/0", "-Infinity"},                 {"0/0", "NaN"},     {"({})", "[object Object]"},
+        // Shortest form, where the engine's own text would differ ("1e-7", "100000000000000000000").
+        {"1e-7", "1e-07"},                     {"1e20", "1e+20"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(at(c.formula, 1), c.expected) << c.formula;
+}
+
+TEST(FormulaEvaluator, LevelIsWrittenInShortestFormIndependentOfTheLocale) {
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    EXPECT_EQ(at("lv", 0.5f), "0.5");
+    EXPECT_EQ(at("lv * 2", 1234567.0f), "2469134");
+    EXPECT_EQ(at("lv", 0.1f), "0.1");
+    EXPECT_EQ(at("typeof lv", std::nanf("")), "number");
+    EXPECT_EQ(at("lv", INFINITY), "Infinity");
+    std::locale::global(saved);
+}
+
+TEST(FormulaEvaluator, FailureIsLoggedAndTheEngineStaysUsable) {
+    for (const char* broken : {"10 +", "noSuchName * 2", "(function f() { return 1 + f(); })()", ""}) {
+        LogCapture log;
+        EXPECT_FALSE(FormulaEvaluator::Parse(broken, "lv", 1)) << broken;
+        EXPECT_EQ(log.count(LogLevel::Exception), 1u) << broken;
+        EXPECT_EQ(at("lv + 1", 1), "2");
+    }
+}
+
+TEST(FormulaEvaluator, DeeplyNestedFormulaFailsCleanly) {
+    LogCapture log;
+    EXPECT_FALSE(FormulaEvaluator::Parse(std::string(9000, '(') + "1" + std::string(9000, ')'), "lv", 1));
+    EXPECT_FALSE(FormulaEvaluator::Parse(std::string(9000, '[') + std::string(9000, ']'), "lv", 1));
+    EXPECT_EQ(log.count(LogLevel::Exception), 2u);
+    EXPECT_EQ(at("lv", 4), "4");
+}
+
+TEST(FormulaEvaluator, RunawayAllocationFailsInsteadOfTakingAllMemory) {
+    LogCapture log;
+    EXPECT_FALSE(FormulaEvaluator::Parse("'x'.repeat(1e9).length", "lv", 1));
+    EXPECT_EQ(log.count(LogLevel::Exception), 1u);
+    EXPECT_EQ(at("lv * 3", 2), "6");
+}
+
+TEST(FormulaEvaluator, GlobalsPersistBetweenEvaluations) {
+    EXPECT_EQ(at("(persisted = 41, lv)", 1), "1");
+    EXPECT_EQ(at("persisted + lv", 1), "42");
+    // x still holds the previous result when the next formula reads it.
+    EXPECT_EQ(at("20 + lv", 1), "21");
+    EXPECT_EQ(at("x", 5), "21");
+}
+
+TEST(FormulaEvaluator, OtherOverloadsBuildTheirScripts) {
+    EXPECT_EQ(FormulaEvaluator::Parse("6 * 7"), "42");
+    std::map<std::string, std::string> param{{"a", "2;"}, {"b", "3;"}};
+    EXPECT_EQ(FormulaEvaluator::Parse("a * b", param), "6");
+    EXPECT_EQ(FormulaEvaluator::Parse("lv * 10 + wave", "lv", 2, "wave", 3), "23");
+    EXPECT_EQ(FormulaEvaluator::Parse("q + 1", std::string_view("var q = 4;")), "5");
+    EXPECT_EQ(FormulaEvaluator::Parse("7", std::map<std::string, std::string>{}), "7");
+}
+
+TEST(FormulaEvaluator, QuietOverloadsFailWithoutALogLine) {
+    LogCapture log;
+    std::map<std::string, std::string> unterminated{{"a", "2"}, {"b", "3"}};
+    EXPECT_FALSE(FormulaEvaluator::Parse("1 +"));
+    EXPECT_FALSE(FormulaEvaluator::Parse("a * b", unterminated));
+    EXPECT_FALSE(FormulaEvaluator::Parse("1 +", "lv", 1, "wave", 2));
+    EXPECT_EQ(log.lines().size(), 0u);
+    EXPECT_FALSE(FormulaEvaluator::Parse("1 +", std::string_view("var q = 4;")));
+    EXPECT_EQ(log.count(LogLevel::Exception), 1u);
+}
+
+TEST(FormulaEvaluator, ParseFloatNeedsANumber) {
+    EXPECT_FLOAT_EQ(FormulaEvaluator::ParseFloat("100 + lv * 10", "lv", 2), 120);
+    EXPECT_FLOAT_EQ(FormulaEvaluator::ParseFloat("'2.5'", "lv", 2), 2.5f);
+    LogCapture log;
+    EXPECT_THROW(FormulaEvaluator::ParseFloat("'many'", "lv", 1), FormulaError);
+    EXPECT_THROW(FormulaEvaluator::ParseFloat("true", "lv", 1), FormulaError);
+    EXPECT_THROW(FormulaEvaluator::ParseFloat("1e300", "lv", 1), FormulaError);
+    EXPECT_THROW(FormulaEvaluator::ParseFloat("1 +", "lv", 1), FormulaError);
+    EXPECT_EQ(log.count(LogLevel::Exception), 1u);
+}
+
+} // namespace
