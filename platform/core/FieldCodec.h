@@ -9,6 +9,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/DataAsset.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Handle.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Maths.h"
@@ -16,14 +17,6 @@
 #include "platform/core/SceneObject.h"
 
 namespace platform {
-
-// Names of an enumeration's members for documents; specialise with
-//   static constexpr std::array<std::pair<std::string_view, E>, N> names{...};
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept NamedEnum = requires { EnumNames<E>::names; };
 
 // How an editor value is read from a document. A value of the wrong kind is logged
 // and the field keeps its default.
@@ -73,12 +66,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (NamedEnum<E>) {
             if (j.is_string()) {
                 auto name = j.get<std::string>();
-                for (const auto& [n, v] : EnumNames<E>::names)
-                    if (n == name) {
-                        out = v;
-                        return;
-                    }
-                ctx.error("'" + name + "' names no member");
+                if (auto v = FromName<E>(name)) out = *v;
+                else ctx.error("'" + name + "' names no member");
                 return;
             }
         }

@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "platform/core/EnumNames.h"
 #include <array>
 #include <string_view>
 #include <utility>
@@ -16,20 +19,18 @@ constexpr Ease kDefaultEase = Ease::OutQuad;
 // Eased progress for t in 0..1 (clamped); every curve runs from 0 to 1.
 float easeValue(Ease ease, float t);
 
-template <>
-struct EnumNames<Ease> {
-    static constexpr std::array<std::pair<std::string_view, Ease>, 10> names{{
-        {"Linear", Ease::Linear},
-        {"InQuad", Ease::InQuad},
-        {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad},
-        {"InCubic", Ease::InCubic},
-        {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic},
-        {"InSine", Ease::InSine},
-        {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine},
-    }};
+inline constexpr EnumName<Ease> kEaseNames[] = {
+    {Ease::Linear, "Linear"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
 };
+constexpr std::span<const EnumName<Ease>> EnumNamesOf(Ease) { return kEaseNames; }
 
 } // namespace platform

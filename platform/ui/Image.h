@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "platform/core/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/render/Sprite.h"
@@ -7,11 +10,12 @@ namespace platform {
 
 enum class FillMethod { None, Horizontal, Radial };
 
-template <>
-struct EnumNames<FillMethod> {
-    static constexpr std::array<std::pair<std::string_view, FillMethod>, 3> names{
-        {{"None", FillMethod::None}, {"Horizontal", FillMethod::Horizontal}, {"Radial", FillMethod::Radial}}};
+inline constexpr EnumName<FillMethod> kFillMethodNames[] = {
+    {FillMethod::None, "None"},
+    {FillMethod::Horizontal, "Horizontal"},
+    {FillMethod::Radial, "Radial"},
 };
+constexpr std::span<const EnumName<FillMethod>> EnumNamesOf(FillMethod) { return kFillMethodNames; }
 
 // A picture in its object's layout box: a sprite, or a plain rectangle of its colour without
 // one. Shown while the component is enabled. A filled image shows the part given by its fill

@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "platform/core/EnumNames.h"
 #include <string>
 
 #include "platform/core/Component.h"
@@ -25,10 +28,11 @@ public:
     static void describe(ComponentDescribe<TextLabel>& d);
 };
 
-template <>
-struct EnumNames<TextAlign> {
-    static constexpr std::array<std::pair<std::string_view, TextAlign>, 3> names{
-        {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}}};
+inline constexpr EnumName<TextAlign> kTextAlignNames[] = {
+    {TextAlign::Left, "Left"},
+    {TextAlign::Center, "Center"},
+    {TextAlign::Right, "Right"},
 };
+constexpr std::span<const EnumName<TextAlign>> EnumNamesOf(TextAlign) { return kTextAlignNames; }
 
 } // namespace platform

@@ -5,11 +5,9 @@ using namespace platform;
 
 namespace {
 enum class Mood { Calm, Angry };
+constexpr EnumName<Mood> kMoodNames[] = {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}};
+constexpr std::span<const EnumName<Mood>> EnumNamesOf(Mood) { return kMoodNames; }
 } // namespace
-template <>
-struct platform::EnumNames<Mood> {
-    static constexpr std::array<std::pair<std::string_view, Mood>, 2> names{{{"Calm", Mood::Calm}, {"Angry", Mood::Angry}}};
-};
 
 namespace {
 struct DocProbe : Component {

@@ -22,7 +22,7 @@ TEST(EaseTest, CurvesGiveTheirKnownValues) {
 }
 
 TEST(EaseTest, EveryCurveRunsFromZeroToOneAndClampsOutsideProgress) {
-    for (const auto& [name, ease] : EnumNames<Ease>::names) {
+    for (const auto& [ease, name] : EnumNames<Ease>()) {
         EXPECT_NEAR(easeValue(ease, 0), 0, 1e-6f) << name;
         EXPECT_NEAR(easeValue(ease, 1), 1, 1e-6f) << name;
         EXPECT_NEAR(easeValue(ease, -2), 0, 1e-6f) << name;
