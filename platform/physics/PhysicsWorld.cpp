@@ -1,0 +1,401 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/ContactFilter2D.h"
+#include "platform/physics/PairRules.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/PlaneMath.h"
+#include "platform/physics/SimulatedBody.h"
+
+namespace platform {
+
+PLATFORM_REGISTER_SYSTEM(PhysicsWorld, 100);
+
+namespace {
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+struct Collect final : b2QueryCallback {
+    std::vector<b2Fixture*>& out;
+    explicit Collect(std::vector<b2Fixture*>& o) : out(o) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out.push_back(fixture);
+        return true;
+    }
+};
+
+b2Transform identity() {
+    b2Transform xf;
+    xf.SetIdentity();
+    return xf;
+}
+
+// Whether a shape moving by travel from `from` meets a fixture where it stands.
+bool crosses(const b2Shape& moving, const b2Transform& from, b2Vec2 travel, const b2Fixture& other) {
+    const b2Transform& xo = other.GetBody()->GetTransform();
+    if (b2TestOverlap(&moving, 0, other.GetShape(), 0, from, xo)) return true;
+    // A shape cast reports no hit for shapes that overlap at the start: tested above.
+    b2ShapeCastInput in;
+    in.proxyA.Set(other.GetShape(), 0);
+    in.proxyB.Set(&moving, 0);
+    in.transformA = xo;
+    in.transformB = from;
+    in.translationB = travel;
+    b2ShapeCastOutput out;
+    return b2ShapeCast(&out, &in);
+}
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Engine&) : world_(b2Vec2(0, 0)) {
+    world_.SetAllowSleeping(false);
+    PhysicsSettings settings = PhysicsSettings::load();
+    layers_ = settings.layers;
+    world_.SetGravity(toB2(settings.gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Collider2D& PhysicsWorld::colliderOf(const b2Fixture& fixture) {
+    return *reinterpret_cast<Collider2D*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    layers_.setCollide(a, b, collide);
+    for (SimulatedBody* body : bodies_)
+        for (Collider2D* c : body->colliders())
+            if (c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+}
+
+Vec2 PhysicsWorld::gravity() const { return fromB2(world_.GetGravity()); }
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!isFinite(gravity)) {
+        Log::error("Physics: gravity must be finite; it is left as it was");
+        return;
+    }
+    world_.SetGravity(toB2(gravity));
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::fixedStep(float dt) {
+    for (SimulatedBody* body : bodies_) {
+        syncBody(*body);
+        body->rememberVelocity();
+        body->restIfStill();
+    }
+    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    for (SimulatedBody* body : bodies_)
+        if (body->b2().GetType() != b2_staticBody) body->pushToObject();
+    contacts_.clearFound();
+    gatherBox2DContacts();
+    gatherNonDynamicContacts();
+    contacts_.sortFound();
+    gatherCrossings();
+    contacts_.dispatch();
+}
+
+void PhysicsWorld::syncTransforms() {
+    for (SimulatedBody* body : bodies_) syncBody(*body);
+}
+
+void PhysicsWorld::syncBody(SimulatedBody& body) {
+    bool reshape = body.pullFromObject();
+    for (Collider2D* c : body.colliders()) {
+        bool moved = chainMoved(*c);
+        if (reshape || moved) buildFixture(*c);
+        else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+    }
+}
+
+bool PhysicsWorld::chainMoved(Collider2D& c) {
+    size_t depth = 0;
+    bool moved = false;
+    for (SceneObject* o = &c.object(); o && o != &c.body_->object(); o = o->parent(), ++depth) {
+        Collider2D::LocalPose now{o->localPosition(), o->localRotation(), o->localScale()};
+        if (depth == c.chain_.size()) {
+            c.chain_.push_back(now);
+            moved = true;
+        } else if (!(c.chain_[depth] == now)) {
+            c.chain_[depth] = now;
+            moved = true;
+        }
+    }
+    if (depth != c.chain_.size()) {
+        c.chain_.resize(depth);
+        moved = true;
+    }
+    return moved;
+}
+
+void PhysicsWorld::query(const b2AABB& box, std::vector<b2Fixture*>& out) {
+    out.clear();
+    Collect collect(out);
+    world_.QueryAABB(&collect, box);
+}
+
+void PhysicsWorld::gatherBox2DContacts() {
+    for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2Fixture& fa = *contact->GetFixtureA();
+        b2Fixture& fb = *contact->GetFixtureB();
+        bool trigger = fa.IsSensor() || fb.IsSensor();
+        b2WorldManifold wm;
+        wm.points[0].SetZero();
+        wm.normal.SetZero();
+        if (!trigger) contact->GetWorldManifold(&wm);
+        contacts_.add(colliderOf(fa), colliderOf(fb), trigger, wm.points[0], wm.normal);
+    }
+}
+
+void PhysicsWorld::gatherNonDynamicContacts() {
+    for (SimulatedBody* body : bodies_) {
+        if (!body->wantsNonDynamicContacts()) continue;
+        b2Body& b = body->b2();
+        for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
+            query(box, candidates_);
+            for (b2Fixture* g : candidates_) {
+                // Pairs with a dynamic body are Box2D's own.
+                if (g->GetBody()->GetType() == b2_dynamicBody || !mayTouch(*f, *g)) continue;
+                b2Vec2 point(0, 0), normal(0, 0);
+                if (testPair(*f, *g, point, normal))
+                    contacts_.add(colliderOf(*f), colliderOf(*g), f->IsSensor() || g->IsSensor(), point, normal);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::gatherCrossings() {
+    crossings_.clear();
+    for (SimulatedBody* body : bodies_) {
+        if (!body->isContinuous()) continue;
+        if (body->hasSweepStart()) sweep(*body);
+        body->markSweepStart();
+    }
+    if (crossings_.empty()) return;
+    b2Vec2 none(0, 0);
+    for (auto [mover, other] : crossings_) contacts_.add(*mover, *other, true, none, none);
+    contacts_.sortFound();
+}
+
+void PhysicsWorld::sweep(SimulatedBody& body) {
+    b2Body& b = body.b2();
+    const b2Transform& end = b.GetTransform();
+    b2Vec2 travel = end.p - body.sweepStart();
+    if (travel.LengthSquared() <= b2_linearSlop * b2_linearSlop) return;
+    b2Transform from(body.sweepStart(), end.q);
+    for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape& shape = *f->GetShape();
+        b2AABB box, atEnd;
+        shape.ComputeAABB(&box, from, 0);
+        shape.ComputeAABB(&atEnd, end, 0);
+        box.Combine(atEnd);
+        query(box, candidates_);
+        Collider2D& mover = colliderOf(*f);
+        for (b2Fixture* g : candidates_) {
+            if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
+            Collider2D& other = colliderOf(*g);
+            // Touching now or at the last step: the ordinary calls cover it.
+            if (contacts_.isFound(mover, other) || contacts_.wasTouching(mover, other)) continue;
+            if (crosses(shape, from, travel, *g)) crossings_.push_back({&mover, &other});
+        }
+    }
+}
+
+// ---------------------------------------------------------------- queries
+
+int PhysicsWorld::overlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                                  std::vector<Collider2D*>& out) {
+    syncTransforms();
+    ColliderShape shape;
+    if (!collider.worldShape(shape)) {
+        out.clear();
+        return 0;
+    }
+    // The query's own body is left out: its body's, or the one its Body2D has while it is off.
+    const b2Body* exclude = nullptr;
+    if (collider.body_) exclude = &collider.body_->b2();
+    else if (Body2D* body = collider.attachedBody(); body && body->sim_) exclude = &body->sim_->b2();
+    return overlap(shape, exclude, filter, out);
+}
+
+int PhysicsWorld::overlapCircle(Vec2 center, float radius, const ContactFilter2D& filter,
+                                std::vector<Collider2D*>& out) {
+    ColliderShape shape;
+    if (!shape.setCircle(toB2(center), radius)) {
+        Log::error("Physics: an overlap circle needs a finite centre and a finite radius of at least 0; nothing is found");
+        out.clear();
+        return 0;
+    }
+    syncTransforms();
+    return overlap(shape, nullptr, filter, out);
+}
+
+int PhysicsWorld::overlap(const ColliderShape& shape, const b2Body* exclude, const ContactFilter2D& filter,
+                          std::vector<Collider2D*>& out) {
+    out.clear();
+    const b2Transform world = identity();
+    query(shape.bounds(world), queryCandidates_);
+    for (b2Fixture* g : queryCandidates_) {
+        if (g->GetBody() == exclude) continue;
+        Collider2D& c = colliderOf(*g);
+        if (!filter.accepts(c)) continue;
+        if (b2TestOverlap(&shape.shape(), 0, g->GetShape(), 0, world, g->GetBody()->GetTransform()))
+            out.push_back(&c);
+    }
+    std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
+    return static_cast<int>(out.size());
+}
+
+// ---------------------------------------------------------------- bodies and colliders
+
+void PhysicsWorld::enlist(SimulatedBody& body) {
+    body.slot_ = bodies_.size();
+    bodies_.push_back(&body);
+}
+
+void PhysicsWorld::delist(SimulatedBody& body) {
+    SimulatedBody* last = bodies_.back();
+    bodies_[body.slot_] = last;
+    last->slot_ = body.slot_;
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::addBody(Body2D& body) {
+    if (body.sim_) return;
+    body.sim_ = std::make_unique<SimulatedBody>(*this, body.object(), &body, toB2(body.type_));
+    body.applySettings();
+    // Colliders of this body that were waiting for it, or that sat on a farther body or a
+    // static body of their own, move onto it.
+    std::vector<Collider2D*> colliders;
+    body.object().getComponentsInChildren<Collider2D>(colliders);
+    for (Collider2D* c : colliders) {
+        if (!c->isActiveAndEnabled() || c->attachedBody() != &body) continue;
+        if (c->body_ && c->body_ == body.sim_.get()) continue;
+        detach(*c);
+        if (!body.sim_) return; // an exit call switched the body off again
+        attach(*c);
+    }
+}
+
+void PhysicsWorld::removeBody(Body2D& body) {
+    std::unique_ptr<SimulatedBody> sim = std::move(body.sim_);
+    if (!sim) return;
+    // The body keeps its velocity for when it comes back.
+    body.velocity_ = fromB2(sim->b2().GetLinearVelocity());
+    body.angularVelocity_ = sim->b2().GetAngularVelocity() * kRadToDeg;
+    while (!sim->colliders().empty()) detach(*sim->colliders().back());
+}
+
+void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
+    // Colliders left without their body find the next one up, or a static body of their own.
+    std::vector<Collider2D*> colliders;
+    destroyed.object().getComponentsInChildren<Collider2D>(colliders);
+    for (Collider2D* c : colliders)
+        if (c->isActiveAndEnabled() && !c->body_) attach(*c);
+}
+
+void PhysicsWorld::place(SimulatedBody& body, Vec2 position) {
+    SceneObject& o = body.object();
+    o.setPosition({position.x, position.y, o.position().z});
+    syncBody(body);
+    body.markSweepStart();
+}
+
+void PhysicsWorld::attach(Collider2D& c) {
+    if (c.body_) return;
+    SimulatedBody* body;
+    if (Body2D* owner = c.attachedBody()) {
+        if (!owner->sim_) return; // waits until its body is enabled
+        body = owner->sim_.get();
+    } else {
+        c.ownBody_ = std::make_unique<SimulatedBody>(*this, c.object(), nullptr, b2_staticBody);
+        body = c.ownBody_.get();
+    }
+    c.body_ = body;
+    c.slot_ = body->colliders().size();
+    body->colliders().push_back(&c);
+    c.epoch_ = ++epochs_;
+    c.chain_.clear();
+    // The body stands where its object does now, so the new outline is built in its frame.
+    syncBody(*body);
+    if (!c.fixture_) buildFixture(c);
+}
+
+void PhysicsWorld::detach(Collider2D& c) {
+    if (!c.body_) return;
+    std::vector<ContactTracker::Ending> endings;
+    contacts_.takePairsOf(c, endings);
+    SimulatedBody& body = *c.body_;
+    if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    auto& list = body.colliders();
+    list[c.slot_] = list.back();
+    list[c.slot_]->slot_ = c.slot_;
+    list.pop_back();
+    c.body_ = nullptr;
+    body.applyMass();
+    c.ownBody_.reset();
+    // Calls last: they may switch colliders and bodies on and off again.
+    contacts_.deliver(endings);
+}
+
+void PhysicsWorld::rebuild(Collider2D& c) {
+    if (!c.body_) return;
+    syncBody(*c.body_);
+    buildFixture(c);
+}
+
+void PhysicsWorld::buildFixture(Collider2D& c) {
+    SimulatedBody& body = *c.body_;
+    if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
+    c.fixture_ = nullptr;
+    ColliderShape shape;
+    if (!c.buildShape(ShapeFrame(c.object(), body.b2().GetTransform()), shape)) {
+        if (!c.badShapeLogged_)
+            Log::error(c.typeName() + " on '" + c.object().name() +
+                       "': its outline is empty or not finite; it touches nothing until that changes");
+        c.badShapeLogged_ = true;
+        c.filterLayer_ = c.object().layer();
+        body.applyMass();
+        return;
+    }
+    c.badShapeLogged_ = false;
+    b2FixtureDef def;
+    def.shape = &shape.shape();
+    def.isSensor = c.isTrigger_;
+    def.density = 0; // the body's mass is set whole, see SimulatedBody::applyMass
+    def.filter = filterFor(c);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    c.fixture_ = body.b2().CreateFixture(&def);
+    body.applyMass();
+}
+
+b2Filter PhysicsWorld::filterFor(Collider2D& c) {
+    int layer = c.object().layer();
+    c.filterLayer_ = layer;
+    if (!PhysicsLayers::isValid(layer) && !c.badLayerLogged_)
+        Log::error(c.typeName() + " on '" + c.object().name() + "': layer " + std::to_string(layer) +
+                   " is not within 0..15; it collides as layer 0");
+    c.badLayerLogged_ = !PhysicsLayers::isValid(layer);
+    int effective = PhysicsLayers::effective(layer);
+    b2Filter filter;
+    filter.categoryBits = PhysicsLayers::bitOf(effective);
+    filter.maskBits = layers_.maskOf(effective);
+    return filter;
+}
+
+} // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Maths.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace platform {
+
+class Body2D;
+class Collider2D;
+class ColliderShape;
+class SimulatedBody;
+struct ContactFilter2D;
+
+// The 2D physics of an engine: one Box2D world without gravity (unless the settings give one),
+// stepped at the engine's fixed step. Each step:
+//   1. poses written by game code since the last step go into the bodies (teleports), and
+//      colliders moved, rescaled or re-layered on their body get new fixtures or filters;
+//   2. Box2D steps;
+//   3. dynamic and kinematic bodies write their poses back to their objects;
+//   4. the touching pairs are listed (Box2D's contacts, those of fullKinematicContacts bodies,
+//      and the trigger crossings of continuous bodies) and the contact calls are delivered.
+// Box2D's sleeping is off: a teleport or a new fixture must never wait for a sleeping pair to
+// wake. Only kinematic bodies that stand still are put to rest before each step (see
+// SimulatedBody::restIfStill): their pairs with dynamic bodies are still tested, and Box2D
+// is spared an island per enemy. Nothing is allocated per step once the buffers have grown to
+// the scene's needs.
+class PhysicsWorld : public EngineSystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    void fixedStep(float dt) override;
+
+    // The collision layer matrix, from "Settings/Physics" when present (see PhysicsSettings).
+    const PhysicsLayers& layers() const { return layers_; }
+    void setLayersCollide(int a, int b, bool collide);
+    bool layersCollide(int a, int b) const { return layers_.collide(a, b); }
+    Vec2 gravity() const;
+    void setGravity(Vec2 gravity);
+
+    // Overlap queries, see Physics2D.
+    int overlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+    int overlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+
+    b2World& box2d() { return world_; }
+
+    // Used by bodies and colliders as they come and go.
+    void addBody(Body2D& body);
+    void removeBody(Body2D& body);
+    void rehomeColliders(Body2D& destroyed);
+    void place(SimulatedBody& body, Vec2 position);
+    void attach(Collider2D& collider);
+    void detach(Collider2D& collider);
+    void rebuild(Collider2D& collider);
+    void enlist(SimulatedBody& body);
+    void delist(SimulatedBody& body);
+
+private:
+    static Collider2D& colliderOf(const b2Fixture& fixture);
+    void syncTransforms();
+    void syncBody(SimulatedBody& body);
+    void buildFixture(Collider2D& collider);
+    b2Filter filterFor(Collider2D& collider);
+    bool chainMoved(Collider2D& collider);
+    void query(const b2AABB& box, std::vector<b2Fixture*>& out);
+    void gatherBox2DContacts();
+    void gatherNonDynamicContacts();
+    void gatherCrossings();
+    void sweep(SimulatedBody& body);
+    int overlap(const ColliderShape& shape, const b2Body* exclude, const ContactFilter2D& filter,
+                std::vector<Collider2D*>& out);
+
+    b2World world_;
+    PhysicsLayers layers_;
+    ContactTracker contacts_;
+    std::vector<SimulatedBody*> bodies_;
+    std::vector<b2Fixture*> candidates_, queryCandidates_;
+    std::vector<std::pair<Collider2D*, Collider2D*>> crossings_;
+    uint32_t epochs_ = 0;
+};
+
+} // namespace platform
