@@ -11,7 +11,9 @@ PrefabPool::PrefabPool(const std::string& path, int presize, int ads)
     Create = [this, path]() -> Ref<SceneObject> {
         if (!prefab) throw std::runtime_error(PoolName + ": no template at '" + path + "'");
         SceneObject* made = Engine::current().instantiate(*prefab);
-        if (!made) throw std::runtime_error("Prefab[" + path + "] cannot be made");
+        if (!made) throw std::runtime_error(PoolName + ": the template cannot be made");
+        // A free pooled object is switched off, also when no keep action switches it off.
+        made->setActive(false);
         return made;
     };
     CanRelease = [](Ref<SceneObject> o) { return o && !o->activeSelf(); };

@@ -69,8 +69,9 @@ void Engine::runFrame() {
     for (const auto& e : frameEvents_)
         if (e.type == InputEvent::Type::Quit) requestQuit(0);
     clock_.beginFrame(dt);
+    // Components enabled since the last frame start before anything reaches them, input included.
+    runStarts();
     for (auto& s : systems_) s->beginFrame();
-
     runStarts();
     int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {

@@ -24,7 +24,7 @@ namespace platform {
 // The world and its loop. One engine is current at a time; game code reaches it through
 // Engine::current() and the static facades (Time, Scenes, Input, ...).
 //
-// One frame: input; pending starts; the physics steps due (fixed 0.02 s of game time, none
+// One frame: pending starts; input (and the UI's pointer events); pending starts; the physics steps due (fixed 0.02 s of game time, none
 // while the time scale is 0), each running the components' fixed steps and then the systems'
 // (physics, contacts); pending starts; frame steps; timed calls; routines; systems (navigation,
 // animation, tweens, UI); after-frame steps; drawing; end of frame (destruction, scene switch).

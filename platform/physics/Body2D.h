@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -14,11 +15,9 @@ class SimulatedBody;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 
-template <>
-struct EnumNames<BodyType2D> {
-    static constexpr std::array<std::pair<std::string_view, BodyType2D>, 3> names{
-        {{"Dynamic", BodyType2D::Dynamic}, {"Kinematic", BodyType2D::Kinematic}, {"Static", BodyType2D::Static}}};
-};
+inline constexpr EnumName<BodyType2D> kBodyType2DNames[] = {
+    {BodyType2D::Dynamic, "Dynamic"}, {BodyType2D::Kinematic, "Kinematic"}, {BodyType2D::Static, "Static"}};
+constexpr std::span<const EnumName<BodyType2D>> EnumNamesOf(BodyType2D) { return kBodyType2DNames; }
 
 // A 2D physics body: the colliders on its object and below it (down to the next Body2D) move
 // with it. A dynamic body is moved by the simulation, which writes its pose back to the object;

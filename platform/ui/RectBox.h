@@ -32,6 +32,7 @@ private:
     Vec2 parentSize() const;
     Vec2 anchorReference() const;
     std::optional<Vec2> initialAnchoredPosition_;
+    mutable bool orphanLogged_ = false;
 };
 
 // The object's layout box on screen; without a box, an empty rectangle at its position.

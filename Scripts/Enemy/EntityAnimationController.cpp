@@ -1,0 +1,25 @@
+#include "Enemy/EntityAnimationController.h"
+
+using namespace platform;
+
+EntityAnimationController::EntityAnimationController(Ref<SkeletonAnimation> a, std::string defaultName)
+    : animation(std::move(a)), currentAnim{std::move(defaultName)} {}
+
+void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID, std::function<void()> OnComplete) {
+    if (trackID < 0) return;
+    while (static_cast<size_t>(trackID) >= currentAnim.size()) currentAnim.emplace_back();
+    if (currentAnim[trackID] == animName) return;
+    currentAnim[trackID] = animName;
+    SkeletonAnimation* skeleton = animation.get();
+    if (!skeleton) return;
+    auto entry = skeleton->state().setAnimation(trackID, animName, loop);
+    entry->onComplete = [this, loop, trackID, OnComplete](TrackEntry&) {
+        if (loop) return;
+        if (OnComplete) OnComplete();
+        currentAnim[trackID] = "";
+    };
+}
+
+void EntityAnimationController::Stop(int trackID) {
+    if (auto* skeleton = animation.get()) skeleton->state().clearTrack(trackID);
+}

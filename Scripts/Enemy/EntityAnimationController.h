@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/SkeletonAnimation.h"
+
+// Plays an enemy's skeleton by name per track, and does nothing when asked for the animation
+// a track already plays.
+class EntityAnimationController {
+public:
+    EntityAnimationController(platform::Ref<platform::SkeletonAnimation> animation, std::string defaultName);
+
+    // A completion action runs at the end of a run that does not loop.
+    void Play(const std::string& animName, bool loop, int trackID, std::function<void()> OnComplete = {});
+    void Stop(int trackID);
+    const std::string& Current(int trackID) const { return currentAnim.at(trackID); }
+
+private:
+    platform::Ref<platform::SkeletonAnimation> animation;
+    std::vector<std::string> currentAnim;
+};

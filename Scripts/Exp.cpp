@@ -1,0 +1,81 @@
+#include "Exp.h"
+
+#include "ExpCollectForceField.h"
+#include "GameManager.h"
+#include "Utilities/PoolManager.h"
+#include "platform/core/Random.h"
+#include "platform/tween/Tweens.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(Exp);
+
+namespace {
+// A pickup further than this from the magnet gives up.
+constexpr float kGiveUpDistance = 30;
+constexpr float kHopSeconds = 0.4f;
+} // namespace
+
+void Exp::describe(ComponentDescribe<Exp>& d) {
+    d.field("exp", &Exp::exp).field("rb", &Exp::rb).field("jumpPower", &Exp::jumpPower).field("shadow", &Exp::shadow);
+}
+
+void Exp::ReStart() {
+    GameManager* game = GameManager::Singleton();
+    SceneObject* player = game ? game->Player.get() : nullptr;
+    unifo = player ? player->getComponent<UnitInfo>() : nullptr;
+    if (jumpComplete) return;
+    Vec2 u = Random::insideUnitCircle();
+    Vec3 offset{u.x * jumpPower * 3, u.y * jumpPower * 3, 0};
+    Ref<Exp> self(this);
+    Tweens::jump(object(), object().position() + offset, 2 * jumpPower, 1, kHopSeconds)
+        .setEase(Ease::Linear)
+        .onComplete([self] {
+            if (auto* e = self.get()) e->jumpComplete = true;
+        });
+    if (auto* s = shadow.get()) Tweens::move(*s, s->position() + offset, kHopSeconds).setEase(Ease::Linear);
+}
+
+bool Exp::IsExpFull() const {
+    UnitInfo* u = unifo.get();
+    if (!u) return true;
+    return (*u)[PropertyType::BackpackMaxCapacity].Value() <=
+           u->GetResource(ResourceType::BackpackItemCount) + static_cast<float>(ExpCollectForceField::PendingCount());
+}
+
+void Exp::onFrame() {
+    SceneObject* target = targetTransform.get();
+    if (!target) return;
+    Vec3 delta = target->position() - object().position();
+    if (delta.length() > kGiveUpDistance) {
+        ExpCollectForceField::Unreserve(*this);
+        ReturnToPool();
+        return;
+    }
+    Vec2 dir = delta.xy().normalised();
+    float speed = maxVelocity + (unifo ? (*unifo)[PropertyType::MoveSpeed].Value() : 0.0f);
+    if (auto* body = rb.get()) body->setVelocity(dir * speed);
+}
+
+void Exp::onDisable() {
+    // Back in its pool, a pickup is on nobody's way: a new battle's backpack has its full room.
+    ExpCollectForceField::Unreserve(*this);
+}
+
+void Exp::onTriggerEnter(Collider2D& other) {
+    if (!other.object().compareTag("Player")) return;
+    if (isUsed) return;
+    if (IsExpFull() && !ExpCollectForceField::IsReserved(*this)) return;
+    UnitInfo* u = unifo.get();
+    if (!u) return;
+    isUsed = true;
+    u->SetResource(ResourceType::BackpackItemCount, u->GetResource(ResourceType::BackpackItemCount) + 1);
+    if (OnReachCallback) OnReachCallback();
+    object().setActive(false);
+    ReturnToPool();
+}
+
+void Exp::ReturnToPool() {
+    targetTransform = nullptr;
+    if (auto* pools = PoolManager::GetInstance()) pools->Release("Exp", &object());
+}

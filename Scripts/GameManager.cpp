@@ -1,0 +1,141 @@
+#include "GameManager.h"
+
+#include <algorithm>
+
+#include "Enemy/EnemyManager.h"
+#include "SoundManager.h"
+#include "Utilities/PoolManager.h"
+#include "platform/core/Random.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(GameManager);
+
+namespace {
+constexpr int kWinSeconds = 300;
+constexpr int kWinEffect = 8;
+constexpr int kTrainEngineEffect = 1;
+} // namespace
+
+void GameManager::describe(ComponentDescribe<GameManager>& d) {
+    d.field("Player", &GameManager::Player)
+        .field("Train", &GameManager::Train)
+        .field("EnemyRangeMin", &GameManager::EnemyRangeMin)
+        .field("EnemyRangeMax", &GameManager::EnemyRangeMax)
+        .field("maxGameLevel", &GameManager::maxGameLevel)
+        .field("GameStick", &GameManager::GameStick)
+        .field("timeText", &GameManager::timeText)
+        .field("winGameObject", &GameManager::winGameObject)
+        .method("Timing", &GameManager::Timing)
+        .method("LevelUp", &GameManager::LevelUp)
+        .method("PauseGame", &GameManager::PauseGame)
+        .method("ResumeGame", &GameManager::ResumeGame)
+        .method("GameOver", &GameManager::GameOver)
+        .method("Restart", &GameManager::Restart);
+}
+
+void GameManager::AddOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
+    if (callback && std::find(m_Callbacks.begin(), m_Callbacks.end(), callback) == m_Callbacks.end())
+        m_Callbacks.push_back(callback);
+}
+
+void GameManager::RemoveOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
+    m_Callbacks.erase(std::remove(m_Callbacks.begin(), m_Callbacks.end(), callback), m_Callbacks.end());
+}
+
+void GameManager::RegisterInstance() {
+    SingletonBehaviour<GameManager>::RegisterInstance();
+    Time::setTargetFrameRate(120);
+}
+
+void GameManager::onStart() {
+    invokeRepeating("Timing", 0, 1);
+    bGameOver = false;
+    bPauseGame = false;
+}
+
+void GameManager::onFrame() { SpawnTick(); }
+
+void GameManager::onDestroy() {
+    // The train engine loop belongs to the battle; it must not play on in the next scene.
+    if (auto* sound = SoundManager::GetInstance()) sound->StopAudio(kTrainEngineEffect);
+}
+
+void GameManager::Timing() {
+    if (curTime >= kWinSeconds) {
+        if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kWinEffect, false);
+        cancelInvoke("Timing");
+        if (auto* win = winGameObject.get()) win->setActive(true);
+        bGameOver = true;
+        PauseGame();
+        return;
+    }
+    ++curTime;
+    if (auto* label = timeText.get())
+        label->setText(std::to_string(curTime / 60) + " : " + std::to_string(curTime % 60));
+}
+
+void GameManager::SpawnTick() {
+    if (bGameOver) return;
+    EnemyManager* registry = EnemyManager::Singleton();
+    ::Chapter* chapter = registry ? registry->Chapter.get() : nullptr;
+    if (!chapter) {
+        if (!missingRegistryLogged) Log::error("GameManager: the battle has no enemy registry with a chapter");
+        missingRegistryLogged = true;
+        return;
+    }
+    chapter->TrySetLevel(currentGameLevel);
+    spawnTimer += Time::deltaTime();
+    if (spawnTimer < chapter->SpawnTimeValue) return;
+    spawnTimer = 0;
+    for (int i = 0; static_cast<float>(i) < chapter->SpawnCountValue; ++i)
+        registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
+}
+
+Vec3 GameManager::SpawnPosition() const {
+    Vec3 center = Player ? Player->position() : Vec3{};
+    float d = Random::range(EnemyRangeMin, EnemyRangeMax);
+    Vec2 u = Random::insideUnitCircle().normalised();
+    return {center.x + d * u.x, center.y + d * u.y, 0};
+}
+
+void GameManager::SetCurrentGameLevel(int value) {
+    if (value > maxGameLevel) return;
+    int preLevel = currentGameLevel;
+    currentGameLevel = value;
+    // A copy, so that the set cannot change under the notification.
+    auto listeners = m_Callbacks;
+    for (auto* listener : listeners) {
+        try {
+            listener->OnGameLevelChange(preLevel, currentGameLevel);
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception: ") + e.what());
+        }
+    }
+}
+
+void GameManager::PauseGame() {
+    if (bPauseGame) return;
+    bPauseGame = true;
+    Time::setTimeScale(0);
+    if (auto* stick = GameStick.get()) stick->setActive(false);
+}
+
+void GameManager::ResumeGame() {
+    if (!bPauseGame || bGameOver) return;
+    bPauseGame = false;
+    Time::setTimeScale(1);
+    if (auto* stick = GameStick.get()) stick->setActive(true);
+}
+
+void GameManager::GameOver() {
+    bGameOver = true;
+    PauseGame();
+}
+
+void GameManager::Restart(int sceneid) {
+    if (auto* pools = PoolManager::GetInstance()) pools->ReleaseAll();
+    Scenes::load(sceneid);
+    bGameOver = false;
+    ResumeGame();
+}

@@ -1,0 +1,139 @@
+#include "UI/UIBaseController.h"
+
+#include "GameManager.h"
+#include "UI/UIAnimationHelper.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(UIBaseController);
+
+void UIBaseController::describe(ComponentDescribe<UIBaseController>& d) { describePage(d); }
+
+void UIBaseController::onCreate() {
+    if (!rectTransform) rectTransform = getComponent<RectBox>();
+    if (!canvasGroup) canvasGroup = getComponent<PanelGroup>();
+    // A page needs a sound source and a panel group; they come with the page.
+    audioSource = getComponent<AudioSource>();
+    if (!audioSource) audioSource = object().addComponent<AudioSource>();
+    if (!canvasGroup) canvasGroup = object().addComponent<PanelGroup>();
+    AudioSource& source = *audioSource;
+    source.playOnAwake = false;
+    source.loop = false;
+    source.spatialBlend = 0;
+    source.setEnabled(false);
+}
+
+void UIBaseController::onEnable() {
+    if (!canvasGroup) canvasGroup = getComponent<PanelGroup>();
+}
+
+void UIBaseController::ResumeBattle() {
+    if (auto* game = GameManager::Singleton()) game->ResumeGame();
+}
+
+void UIBaseController::SetInput(bool on) {
+    if (auto* group = canvasGroup.get()) {
+        group->blocksRaycasts = on;
+        group->interactable = on;
+    }
+}
+
+void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
+    ShowState = playEnterAnimation ? UIBaseState::WillShow : UIBaseState::Show;
+    SetInput(true);
+    if (playEnterAnimation) {
+        Ref<UIBaseController> self(this);
+        auto enterEnd = [self] {
+            if (auto* p = self.get()) p->OnEnterEnd();
+        };
+        PanelGroup* group = canvasGroup.get();
+        switch (entryMode) {
+        case UIEntryMode::Slide:
+            OnEnterStart();
+            if (group) group->opacity = 1;
+            if (auto* box = rectTransform.get()) UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
+            PlayClip(entryClip, playAudio);
+            break;
+        case UIEntryMode::Zoom:
+            OnEnterStart();
+            if (group) group->opacity = 1;
+            if (auto* box = rectTransform.get()) UIAnimationHelper::ZoomIn(*box, group, animationSpeed, enterEnd);
+            PlayClip(entryClip, playAudio);
+            break;
+        case UIEntryMode::Fade:
+            OnEnterStart();
+            if (group) UIAnimationHelper::FadeIn(*group, animationSpeed, enterEnd);
+            PlayClip(entryClip, playAudio);
+            break;
+        case UIEntryMode::Custom: CustomEnter(playAudio); break;
+        case UIEntryMode::None: break;
+        }
+    }
+    if (PauseGameOnShow)
+        if (auto* game = GameManager::Singleton()) game->PauseGame();
+}
+
+void UIBaseController::Exit(bool playAudio) {
+    ResumeBattle();
+    ShowState = UIBaseState::WillHide;
+    SetInput(false);
+    Ref<UIBaseController> self(this);
+    Ref<PanelGroup> group(canvasGroup.get());
+    auto hideThenEnd = [self, group] {
+        if (auto* g = group.get()) g->opacity = 0;
+        if (auto* p = self.get()) p->OnExitEnd();
+    };
+    switch (exitMode) {
+    case UIEntryMode::Slide:
+        OnExitStart();
+        if (auto* box = rectTransform.get()) UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
+        PlayClip(exitClip, playAudio);
+        break;
+    case UIEntryMode::Zoom:
+        OnExitStart();
+        if (auto* box = rectTransform.get())
+            UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, [self] {
+                if (auto* p = self.get()) p->OnExitEnd();
+            });
+        PlayClip(exitClip, playAudio);
+        break;
+    case UIEntryMode::Fade:
+        OnExitStart();
+        if (auto* g = canvasGroup.get())
+            UIAnimationHelper::FadeOut(*g, animationSpeed, [self] {
+                if (auto* p = self.get()) p->OnExitEnd();
+            });
+        PlayClip(exitClip, playAudio);
+        break;
+    case UIEntryMode::Custom: CustomExit(playAudio); break;
+    case UIEntryMode::None: break;
+    }
+}
+
+void UIBaseController::CustomEnter(bool playAudio) {
+    OnEnterStart();
+    PlayClip(entryClip, playAudio);
+}
+
+void UIBaseController::CustomExit(bool playAudio) {
+    ResumeBattle();
+    ShowState = UIBaseState::WillHide;
+    OnExitStart();
+    PlayClip(exitClip, playAudio);
+}
+
+void UIBaseController::PlayClip(const AudioClipRef& clip, bool playAudio) {
+    if (!playAudio || !clip || !audioSource) return;
+    if (audioCoroutine) stopRoutine(audioCoroutine);
+    audioCoroutine = startRoutine(ClipRoutine(clip));
+}
+
+Routine UIBaseController::ClipRoutine(AudioClipRef clip) {
+    AudioSource* source = audioSource.get();
+    if (!source) co_return;
+    source->setEnabled(true);
+    source->playOneShot(clip);
+    // Game time: while the game is paused the source stays on.
+    co_await waitSeconds(clip->length);
+    if (auto* s = audioSource.get()) s->setEnabled(false);
+}

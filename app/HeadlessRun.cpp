@@ -1,0 +1,82 @@
+#include "HeadlessRun.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "GameSession.h"
+#include "StatusLine.h"
+#include "platform/core/Random.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/RenderToPng.h"
+
+using namespace platform;
+
+namespace {
+// Run time allowed beyond the asked game seconds, for a game that stays paused (a page waiting
+// for a choice no script makes): the run then stops instead of spinning for ever.
+constexpr double kPausedRunLimit = 600;
+constexpr double kSlack = 1e-6;
+
+bool readScript(const std::string& file, HeadlessBackend& backend) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "shardline: cannot read the input script '%s'\n", file.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = InputScript::parse(text.str(), error);
+    if (!script) {
+        std::fprintf(stderr, "shardline: %s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    backend.schedule(*script);
+    return true;
+}
+} // namespace
+
+int runHeadless(const Options& options) {
+    HeadlessBackend backend(1.0 / options.fps);
+    if (!options.inputFile.empty() && !readScript(options.inputFile, backend)) return 2;
+    Random::seed(options.seed.value_or(1));
+    Engine engine(backend);
+    if (!GameSession::start(engine, options.scene)) return 1;
+
+    auto shots = options.screenshots;
+    int nextSecond = 1;
+    int exitCode = 0;
+    for (;;) {
+        engine.runFrame();
+        double t = engine.clock().time();
+        for (auto it = shots.begin(); it != shots.end();) {
+            if (t + kSlack < it->time) {
+                ++it;
+                continue;
+            }
+            if (!renderToPng(backend.lastDraws(), backend.screenSize(), it->path)) exitCode = 1;
+            it = shots.erase(it);
+        }
+        bool printed = false;
+        while (t + kSlack >= nextSecond && nextSecond <= options.seconds) {
+            std::printf("%s\n", statusLine(nextSecond).c_str());
+            ++nextSecond;
+            printed = true;
+        }
+        if (battleOver()) {
+            // The game is over: one last line shows it, then the run ends.
+            if (!printed) std::printf("%s\n", statusLine(static_cast<int>(t + kSlack)).c_str());
+            break;
+        }
+        if (t + kSlack >= options.seconds || engine.quitRequested()) break;
+        if (backend.runTime() > options.seconds + kPausedRunLimit) {
+            std::fprintf(stderr, "shardline: the game stayed paused; stopping after %.0f s of run time\n",
+                         backend.runTime());
+            exitCode = 3;
+            break;
+        }
+    }
+    std::fflush(stdout);
+    return exitCode;
+}
