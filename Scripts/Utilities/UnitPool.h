@@ -2,13 +2,10 @@
 #include <string>
 
 #include "Unit/UnitInfo.h"
-#include "Utilities/Pool.h"
+#include "Utilities/TemplatePool.h"
 
-// Copies of a unit template, handed out as their UnitInfo components, switched on while in use.
-class UnitPool : public Pool<platform::Ref<UnitInfo>> {
+// Copies of a unit template, handed out as their UnitInfo components.
+class UnitPool : public TemplatePool<UnitInfo> {
 public:
-    UnitPool(const std::string& path, int presize, int ads);
-    UnitPool(const UnitPool&) = delete;
-    UnitPool& operator=(const UnitPool&) = delete;
-    platform::TemplateRef prefab;
+    UnitPool(const std::string& path, int presize, int ads) : TemplatePool("UnitPool " + path, path, presize, ads) {}
 };
