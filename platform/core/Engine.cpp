@@ -17,7 +17,8 @@ void setSceneRecursive(SceneObject& o, Scene* scene, void (*assign)(SceneObject&
 }
 } // namespace
 
-Engine::Engine(Backend& backend) : backend_(backend), scenes_(*this), routines_(clock_) {
+Engine::Engine(Backend& backend)
+    : backend_(backend), scenes_(*this), routines_(clock_), draws_(std::make_unique<DrawList>()) {
     if (currentEngine) throw std::logic_error("only one engine can run at a time");
     currentEngine = this;
     persistent_ = &createScene("DontDestroyOnLoad", -1);
@@ -90,10 +91,13 @@ void Engine::runFrame() {
     runStepList(kAfterFrameList, &Component::onAfterFrame);
     for (auto& s : systems_) s->afterFrame();
 
-    DrawList draws;
-    draws.screen = backend_.screenSize();
-    for (auto& s : systems_) s->collectDraws(draws);
-    backend_.present(draws);
+    // One list reused frame after frame, so drawing allocates nothing once warm.
+    draws_->world.clear();
+    draws_->ui.clear();
+    draws_->camera = {};
+    draws_->screen = backend_.screenSize();
+    for (auto& s : systems_) s->collectDraws(*draws_);
+    backend_.present(*draws_);
 
     flushDestroyed();
     scenes_.endFrame();

@@ -123,6 +123,7 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<InputEvent> frameEvents_;
+    std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool inFixedStep_ = false;
