@@ -1,3 +1,4 @@
+#include "GameManager.h"
 #include "SoundManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempResources.h"
@@ -85,4 +86,16 @@ TEST_F(SoundManagerTest, StopAudioStopsOnlyAPlayingSource) {
     sound->StopAudio(1);
     ASSERT_EQ(events().size(), 2u);
     EXPECT_EQ(events()[1].kind, Kind::Stop);
+}
+
+TEST_F(SoundManagerTest, LeavingTheBattleStopsTheTrainEngineLoop) {
+    auto& battle = make("GameManager");
+    battle.addComponent<GameManager>();
+    sound->PlayAudio(1, true);
+    frames(2);
+    engine->destroy(battle); // as the battle scene is left
+    frames(1);
+    ASSERT_EQ(events().size(), 2u);
+    EXPECT_EQ(events()[1].kind, Kind::Stop);
+    EXPECT_EQ(events()[1].voice, "Sound Source1");
 }
