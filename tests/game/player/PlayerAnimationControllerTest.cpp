@@ -136,3 +136,23 @@ TEST_F(PlayerAnimationControllerTest, FlyWithoutBothActionsIsAnErrorAndPlaysNoth
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(playingName(), "Idle_Up");
 }
+
+TEST_F(PlayerAnimationControllerTest, AnAttackTheSkeletonLacksFailsWithoutLockingTheAnimationForGood) {
+    auto doc = Document::parse("bad attack", R"({"objects": [{"name": "Broken", "id": "b", "components": [
+        {"type": "SkeletonAnimation", "fields": {"animations": [{"name": "Idle", "duration": 0.5},
+                                                                {"name": "Walk", "duration": 0.5}]}},
+        {"type": "PlayerAnimationController", "fields": {"animation": {"ref": "b"},
+          "MoveAni": ["Walk", "Walk", "Walk", "Walk"], "AttackAni": ["Slash", "Slash", "Slash", "Slash"],
+          "IdleAni": ["Idle", "Idle", "Idle", "Idle"], "FlyAni": "Fly"}}]}]})");
+    SceneObject* o = engine->instantiate(*doc);
+    auto* broken = o->getComponent<PlayerAnimationController>();
+    int callbacks = 0;
+    broken->SetOnMeleeAttackAction([&] { ++callbacks; });
+    frames(1);
+    broken->SetPlayerAnimation(Move::Idle, Attack::StopAttack, Skill::NoSkill);
+    EXPECT_THROW(broken->SetPlayerAnimation(Move::Idle, Attack::MeleeAttack, Skill::NoSkill), std::invalid_argument);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(broken->Locked());
+    broken->SetPlayerAnimation(Move::Walk, Attack::StopAttack, Skill::NoSkill);
+    EXPECT_EQ(o->getComponent<SkeletonAnimation>()->state().current(0)->animationName(), "Walk");
+}
