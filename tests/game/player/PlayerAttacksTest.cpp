@@ -130,6 +130,22 @@ TEST_F(PlayerAttacksTest, ARangeAttackSpeedOfZeroOrLessStartsNoVolley) {
     }
 }
 
+TEST_F(PlayerAttacksTest, WithoutABulletPoolEveryShotOfAVolleyFailsInTheLogAlone) {
+    engine->destroy(PoolManager::GetInstance()->object());
+    frames(1);
+    for (bool withManager : {false, true}) {
+        if (withManager)
+            engine->instantiate(*Document::parse("pools", R"({"objects": [{"name": "PoolManager",
+                "components": [{"type": "PoolManager", "fields": {"PrefabResourceName": ["Exp"]}}]}]})"));
+        LogCapture log;
+        player->OnPlayerRangeAttack();
+        frames(16);
+        std::string cause = withManager ? "Prefab[Bullet] not exist!" : "No PoolManager to take a Bullet from";
+        EXPECT_EQ(log.texts(LogLevel::Error),
+                  std::vector<std::string>(3, "[Unknown] <ScheduleSystem> Exception: " + cause));
+    }
+}
+
 TEST_F(PlayerAttacksTest, ADashTowardTheCharactersOwnPositionStandsStillButTheShadowShrinks) {
     SceneObject& shadow = part("Shadow");
     player->NavTargetPosition = body().position();
