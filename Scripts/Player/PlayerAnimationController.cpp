@@ -26,9 +26,11 @@ const std::string& PlayerAnimationController::ByDirection(const std::array<std::
 void PlayerAnimationController::Play(const std::string& animName, bool loop, int trackIndex, float playSpeed,
                                      const Action& OnStart, Action OnComplete, bool locke) {
     if (bLock || animName == lastAniName) return;
+    // Set first: a name the skeleton lacks throws here, and must not leave a lock that no
+    // completion would ever clear.
+    auto entry = animation->state().setAnimation(trackIndex, animName, loop);
     bLock = locke;
     lastAniName = animName;
-    auto entry = animation->state().setAnimation(trackIndex, animName, loop);
     entry->timeScale = playSpeed;
     if (OnStart) OnStart();
     Ref<PlayerAnimationController> self(this);

@@ -1,6 +1,7 @@
 #include "Player/PlayerController.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "Enemy/EnemyBaseController.h"
 #include "HitBox.h"
@@ -274,7 +275,9 @@ void PlayerController::OnPlayerRangeAttack() {
             volley->position = p->gunFireTransform->position();
             volley->rotation = p->gunFireTransform->rotation();
         }
-        SceneObject& bullet = PoolManager::GetInstance()->GetObject("Bullet");
+        PoolManager* pools = PoolManager::GetInstance();
+        if (!pools) throw std::runtime_error("No PoolManager to take a Bullet from");
+        SceneObject& bullet = pools->GetObject("Bullet");
         bullet.setPosition(volley->position);
         bullet.setRotation(volley->rotation);
         bullet.setLocalScale({1, 1, 1});

@@ -27,6 +27,10 @@ Vec2 Canvas::size(Vec2 screen) const {
     return {screen.x / s, screen.y / s};
 }
 
+void Canvas::onEnable() {
+    if (!object().parent()) fitTo(Engine::current().backend().screenSize());
+}
+
 void Canvas::fitTo(Vec2 screen) {
     float s = scaleFactor(screen);
     object().setParent(nullptr);

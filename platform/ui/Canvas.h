@@ -19,6 +19,9 @@ public:
     Vec2 size(Vec2 screen) const;
     void fitTo(Vec2 screen);
 
+    // A root canvas is laid over the screen as soon as it is switched on, so that the starts
+    // of its UI, which run before the first frame's fitting, already see screen positions.
+    void onEnable() override;
     static void describe(ComponentDescribe<Canvas>& d);
 };
 

@@ -83,3 +83,26 @@ TEST_F(LayoutTest, ADocumentsAnchoredPositionPlacesTheBoxOnceAndScaleReachesTheS
     EXPECT_EQ(box->anchoredPosition(), (Vec2{0, 100}));
     expectRect(box->screenRect(), 540 - 100, 100, 200, 100);
 }
+
+namespace {
+// Notes where its object stands when it starts, as UI that keeps a rest position does.
+struct StartPosition : Component {
+    Vec3 atStart;
+    void onStart() override { atStart = object().position(); }
+    static void describe(ComponentDescribe<StartPosition>&) {}
+};
+PLATFORM_REGISTER_COMPONENT(StartPosition);
+} // namespace
+
+TEST_F(LayoutTest, UiOfANewCanvasStartsAtItsScreenPosition) {
+    auto doc = Document::parse("hud", R"({"objects": [{"name": "hud", "components": [{"type": "Canvas"}],
+        "children": [{"name": "corner", "components": [
+          {"type": "RectBox", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                          "sizeDelta": [100, 100], "anchoredPosition": [30, 40]}},
+          {"type": "StartPosition"}]}]}]})");
+    ASSERT_TRUE(doc);
+    SceneObject* hud = engine->instantiate(*doc);
+    ASSERT_TRUE(hud);
+    frames(1); // starts run before the frame's own fitting
+    EXPECT_EQ(hud->findChild("corner")->getComponent<StartPosition>()->atStart, (Vec3{30, 40, 0}));
+}
