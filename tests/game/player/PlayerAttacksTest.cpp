@@ -33,12 +33,12 @@ TEST_F(PlayerAttacksTest, TheMeleeHitLandsOnEveryEnemyInTheBoxAFifthOfASecondAft
     ASSERT_TRUE(untilAttackStarts()); // the start frame's time counts toward the delay
     frames(2); // 0.1875 s
     EXPECT_EQ(plays(10), 0u);
-    EXPECT_EQ(upper.GetResource(ResourceType::Health), 20);
+    EXPECT_EQ(upper.GetResource(ResourceType::Health), pigHealth());
     EXPECT_FALSE(slashShown("Right"));
     frames(1); // 0.25 s
     EXPECT_EQ(plays(10), 2u);
-    EXPECT_EQ(upper.GetResource(ResourceType::Health), 6); // 20 - MeleeDamage 14
-    EXPECT_EQ(lower.GetResource(ResourceType::Health), 6);
+    EXPECT_EQ(upper.GetResource(ResourceType::Health), pigHealth() - meleeDamage());
+    EXPECT_EQ(lower.GetResource(ResourceType::Health), pigHealth() - meleeDamage());
     EXPECT_TRUE(slashShown("Right"));
 }
 
@@ -49,7 +49,7 @@ TEST_F(PlayerAttacksTest, AnEnemyThatLeftTheBoxBeforeTheHitTakesNothing) {
     frames(3);
     EXPECT_TRUE(slashShown("Right")); // the hit ran
     EXPECT_EQ(plays(10), 0u);
-    EXPECT_EQ(target.GetResource(ResourceType::Health), 20);
+    EXPECT_EQ(target.GetResource(ResourceType::Health), pigHealth());
 }
 
 TEST_F(PlayerAttacksTest, TheMeleeDamageIsTruncatedForEachHitBox) {
@@ -57,7 +57,7 @@ TEST_F(PlayerAttacksTest, TheMeleeDamageIsTruncatedForEachHitBox) {
     UnitInfo& target = enemy({2, 0});
     ASSERT_TRUE(untilAttackStarts());
     frames(4);
-    EXPECT_EQ(target.GetResource(ResourceType::Health), 18);
+    EXPECT_EQ(target.GetResource(ResourceType::Health), pigHealth() - 2);
 }
 
 TEST_F(PlayerAttacksTest, AHitBoxOfTheCharacterItselfInTheBoxTakesNoDamageAndNoSound) {
@@ -67,10 +67,10 @@ TEST_F(PlayerAttacksTest, AHitBoxOfTheCharacterItselfInTheBoxTakesNoDamageAndNoS
     UnitInfo& target = enemy({2.5f, 0});
     ASSERT_TRUE(untilAttackStarts());
     frames(4);
-    EXPECT_EQ(target.GetResource(ResourceType::Health), 6);
+    EXPECT_EQ(target.GetResource(ResourceType::Health), pigHealth() - meleeDamage());
     EXPECT_EQ(plays(10), 1u);
     EXPECT_EQ(plays(0), 0u);
-    EXPECT_EQ(health(), 200);
+    EXPECT_EQ(health(), fullHealth());
 }
 
 TEST_F(PlayerAttacksTest, TheHitTakesTheFacingItFindsWhenItLands) {
@@ -82,7 +82,7 @@ TEST_F(PlayerAttacksTest, TheHitTakesTheFacingItFindsWhenItLands) {
     EXPECT_EQ(player->Direction(), PlayerDirection::UP);
     EXPECT_TRUE(slashShown("Up"));
     EXPECT_FALSE(slashShown("Right"));
-    EXPECT_EQ(target.GetResource(ResourceType::Health), 6);
+    EXPECT_EQ(target.GetResource(ResourceType::Health), pigHealth() - meleeDamage());
 }
 
 TEST_F(PlayerAttacksTest, AnAttackStartWhileTheAttackAnimationPlaysQueuesNoSecondHit) {
@@ -92,7 +92,7 @@ TEST_F(PlayerAttacksTest, AnAttackStartWhileTheAttackAnimationPlaysQueuesNoSecon
     frames(4); // the hit lands; two more starts were ignored by the locked animation
     EXPECT_EQ(plays(9), 3u);
     EXPECT_EQ(plays(10), 1u);
-    EXPECT_EQ(target.GetResource(ResourceType::Health), 6);
+    EXPECT_EQ(target.GetResource(ResourceType::Health), pigHealth() - meleeDamage());
 }
 
 TEST_F(PlayerAttacksTest, AVolleyLeavesFromTheMuzzlePoseOfItsFirstShot) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ protected:
     platform::SceneObject& part(std::string_view name) { return *character().findChild(name); }
     Property& property(PropertyType type) { return (*unit)[type]; }
     float health() const { return unit->GetResource(ResourceType::Health); }
+    // Values of the real table, so that the tests follow its balance.
+    static float recordValue(const std::string& id, PropertyType type, int level = 1) {
+        return std::trunc(JsonAsset<UnitData>::Get(id)->GetValue(type, level));
+    }
+    static float fullHealth() { return recordValue("Player", PropertyType::MaxHealth); }
+    static float pigHealth() { return recordValue("PigMan", PropertyType::MaxHealth); }
+    static float meleeDamage() { return recordValue("Player", PropertyType::MeleeDamage); }
 
     // A real enemy from its template, standing still where it is put (no registry moves it).
     UnitInfo& enemy(platform::Vec2 at) {

@@ -71,7 +71,7 @@ TEST_F(DamageContractTest, EnemyContactHurtsTheCharacterThroughItsHitBoxOnly) {
     }
     enemy({1, 0}); // touching the character
     frames(2);
-    EXPECT_EQ(health(), 197); // 200 - Dmg 3 of a level-1 PigMan
+    EXPECT_EQ(health(), fullHealth() - recordValue("PigMan", PropertyType::Dmg));
     EXPECT_EQ(plays(0), 1u);
     EXPECT_EQ(log.count(LogLevel::Exception), 0u);
     EXPECT_EQ(log.count(LogLevel::Error), 0u);

@@ -44,7 +44,9 @@ TEST_F(RealUnitsTest, EachRecordLevelsItsUnitAndItsResourcesDrainAndRefill) {
         UnitInfo* u;
         float health;
     };
-    for (auto [u, full] : {Expect{unit, 220}, Expect{train, 600}, Expect{pig, 24}}) {
+    for (auto [u, full] : {Expect{unit, recordValue("Player", PropertyType::MaxHealth, 3)},
+                          Expect{train, recordValue("Train", PropertyType::MaxHealth, 3)},
+                          Expect{pig, recordValue("PigMan", PropertyType::MaxHealth, 3)}}) {
         EXPECT_EQ(u->GetResource(ResourceType::Health), full) << u->ID();
         int deaths = 0;
         u->SetDeadAction([&] { ++deaths; });
@@ -56,12 +58,14 @@ TEST_F(RealUnitsTest, EachRecordLevelsItsUnitAndItsResourcesDrainAndRefill) {
         EXPECT_EQ(u->GetResource(ResourceType::Health), full) << u->ID();
         u->SetDeadAction(nullptr);
     }
-    EXPECT_FLOAT_EQ(property(PropertyType::MeleeDamage).Value(), 18); // 12 + lv * 2
-    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Rate].Value(), 1.7f);
-    EXPECT_FLOAT_EQ((*pig)[PropertyType::MoveSpeed].Value(), 3.2f);
+    // Every property reads its record's formula at the unit's level.
+    auto atLevel3 = [](const char* id, PropertyType type) { return JsonAsset<UnitData>::Get(id)->GetValue(type, 3); };
+    EXPECT_FLOAT_EQ(property(PropertyType::MeleeDamage).Value(), atLevel3("Player", PropertyType::MeleeDamage));
+    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Rate].Value(), atLevel3("Train", PropertyType::TrainBullet_Rate));
+    EXPECT_FLOAT_EQ((*pig)[PropertyType::MoveSpeed].Value(), atLevel3("PigMan", PropertyType::MoveSpeed));
 
     train->SetResource(ResourceType::Exp, 50);
-    EXPECT_EQ(train->GetResource(ResourceType::Exp), 13); // MaxExp 4 + lv * 3
+    EXPECT_EQ(train->GetResource(ResourceType::Exp), recordValue("Train", PropertyType::MaxExp, 3)); // clamped to MaxExp
     train->SetResource(ResourceType::Bullet, 0);
     unit->SetResource(ResourceType::BackpackItemCount, 15);
     EXPECT_EQ(unit->GetResource(ResourceType::BackpackItemCount), 10); // BackpackMaxCapacity
@@ -79,14 +83,16 @@ TEST_F(RealUnitsTest, CallbacksFollowTheLevelAndAreRemovedByTargetAndMember) {
     unit->SetCallBack(PropertyType::MaxHealth, {&a, &Listener::OnMaxHealth});
     unit->SetLevel(2);
     unit->ReLive(); // reads MaxHealth at the new level first
-    EXPECT_EQ(a.maxHealth, (std::vector<std::pair<float, float>>{{200, 210}}));
-    EXPECT_EQ(a.health, (std::vector<float>{210}));
+    const float lv1 = recordValue("Player", PropertyType::MaxHealth, 1);
+    const float lv2 = recordValue("Player", PropertyType::MaxHealth, 2);
+    EXPECT_EQ(a.maxHealth, (std::vector<std::pair<float, float>>{{lv1, lv2}}));
+    EXPECT_EQ(a.health, (std::vector<float>{lv2}));
 
     unit->RemoveCallBack(ResourceType::Health, {&a, &Listener::OnHealth});
     unit->AddLife(-10);
-    EXPECT_EQ(a.health, (std::vector<float>{210}));
-    EXPECT_EQ(a.other, (std::vector<float>{210, 200}));
-    EXPECT_EQ(b.health, (std::vector<float>{210, 200}));
+    EXPECT_EQ(a.health, (std::vector<float>{lv2}));
+    EXPECT_EQ(a.other, (std::vector<float>{lv2, lv2 - 10}));
+    EXPECT_EQ(b.health, (std::vector<float>{lv2, lv2 - 10}));
 
     // The character's own callbacks are untouched by the removal of others.
     property(PropertyType::MoveSpeed).SetAddValue(1);
@@ -123,11 +129,11 @@ TEST_F(RealUnitsTest, AMeleeStyleBoxQueryHitsOnlyHostileHitBoxesWithTheMeleeDama
         if (!hitBox) continue;
         if (IDamageable* target = hitBox->GetDamageable()) player->DoDamage(*target, damage, 30);
     }
-    EXPECT_EQ(pig->GetResource(ResourceType::Health), 6); // 20 - 14
-    EXPECT_EQ(recorder.hits, (std::vector<std::pair<int, float>>{{14, 30}}));
-    EXPECT_EQ(aside.GetResource(ResourceType::Health), 20);
-    EXPECT_EQ(train->GetResource(ResourceType::Health), 500);
-    EXPECT_EQ(health(), 200);
+    EXPECT_EQ(pig->GetResource(ResourceType::Health), pigHealth() - static_cast<float>(damage));
+    EXPECT_EQ(recorder.hits, (std::vector<std::pair<int, float>>{{damage, 30}}));
+    EXPECT_EQ(aside.GetResource(ResourceType::Health), pigHealth());
+    EXPECT_EQ(train->GetResource(ResourceType::Health), recordValue("Train", PropertyType::MaxHealth));
+    EXPECT_EQ(health(), fullHealth());
     EXPECT_EQ(plays(10), 2u);
     EXPECT_EQ(plays(0), 0u);
 }
