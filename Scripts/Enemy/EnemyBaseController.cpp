@@ -163,7 +163,7 @@ void EnemyBaseController::Dead() {
 void EnemyBaseController::SpawnRewardOnKill() {
     float r = Random::value();
     if (r >= Prop(PropertyType::LootRate)) return;
-    SceneObject& pickup = PoolManager::GetInstance()->GetObject("Exp");
+    SceneObject& pickup = PoolManager::Required().GetObject("Exp");
     pickup.setPosition(object().position());
     Exp* exp = pickup.getComponent<Exp>();
     if (!exp) throw std::runtime_error("The Exp template has no Exp component");

@@ -70,7 +70,7 @@ void EnemyManager::onFrame() {
         }
         UnitInfo* unit = enemy->getComponent<UnitInfo>();
         Remove(enemy);
-        PoolManager::GetInstance()->ReleaseUnit(unit);
+        PoolManager::Required().ReleaseUnit(unit);
     }
     for (size_t i = 0; i < _enemies.size(); ++i)
         if (auto* enemy = _enemies[i].get()) enemy->OnUpdate();
@@ -93,14 +93,14 @@ void EnemyManager::SpawnEnemy(Vec3 position, const std::string& id, int level) {
         Log::message("超出刷怪上限！");
         return;
     }
-    UnitInfo& unit = PoolManager::GetInstance()->GetUnit(id);
+    UnitInfo& unit = PoolManager::Required().GetUnit(id);
     unit.object().setPosition(position);
     unit.SetLevel(level);
     unit.OnGet();
     unit.ReLive();
     auto* enemy = unit.getComponent<EnemyBaseController>();
     if (!enemy) {
-        PoolManager::GetInstance()->ReleaseUnit(&unit);
+        PoolManager::Required().ReleaseUnit(&unit);
         throw std::runtime_error("The unit template of " + id + " has no EnemyBaseController");
     }
     _enemies.emplace_back(enemy);

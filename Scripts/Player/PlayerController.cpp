@@ -275,9 +275,7 @@ void PlayerController::OnPlayerRangeAttack() {
             volley->position = p->gunFireTransform->position();
             volley->rotation = p->gunFireTransform->rotation();
         }
-        PoolManager* pools = PoolManager::GetInstance();
-        if (!pools) throw std::runtime_error("No PoolManager to take a Bullet from");
-        SceneObject& bullet = pools->GetObject("Bullet");
+        SceneObject& bullet = PoolManager::Required().GetObject("Bullet");
         bullet.setPosition(volley->position);
         bullet.setRotation(volley->rotation);
         bullet.setLocalScale({1, 1, 1});

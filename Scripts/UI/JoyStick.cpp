@@ -35,7 +35,11 @@ void JoyStick::onDrag(const PointerEvent& e) {
     // No dead zone: any offset steers at full speed.
     mDirection = length > 0 ? d / length : Vec2{};
     if (length >= fMaxDistance) d = d * (fMaxDistance / length);
-    Stick->setAnchoredPosition(d);
+    // The drag is measured in screen pixels and the knob's box lives in its canvas's units:
+    // on a screen of another width than the canvas's the knob still stays under the finger.
+    SceneObject* knobParent = Stick->object().parent();
+    float pixelsPerUnit = knobParent ? knobParent->lossyScale().x : 1.0f;
+    Stick->setAnchoredPosition(pixelsPerUnit > 0 ? d / pixelsPerUnit : d);
 }
 
 void JoyStick::onPointerUp(const PointerEvent&) {

@@ -12,6 +12,12 @@ void PoolManager::describe(ComponentDescribe<PoolManager>& d) {
     d.field("PrefabResourceName", &PoolManager::PrefabResourceName).method("ProcessPrePool", &PoolManager::ProcessPrePool);
 }
 
+PoolManager& PoolManager::Required() {
+    PoolManager* pools = GetInstance();
+    if (!pools) throw std::runtime_error("There is no PoolManager: a scene must place one before the battle");
+    return *pools;
+}
+
 void PoolManager::OnAwake() {
     if (!JsonAsset<UnitData>::Dic) JsonAsset<UnitData>::Load(true);
     for (const auto& [key, record] : *JsonAsset<UnitData>::Dic) {

@@ -18,6 +18,9 @@ public:
     // Progress of pre-filling, 0 to 1.
     float PreProcess = 0;
 
+    // The pool manager, which the battle cannot do without; an error when no scene placed one.
+    static PoolManager& Required();
+
     void OnAwake() override;
     // Pre-fills every pool, one per frame, publishing PreProcess; run on the pool manager.
     platform::Routine LoadPrefab();
