@@ -140,7 +140,7 @@ TEST_F(PlayerAttacksTest, WithoutABulletPoolEveryShotOfAVolleyFailsInTheLogAlone
         LogCapture log;
         player->OnPlayerRangeAttack();
         frames(16);
-        std::string cause = withManager ? "Prefab[Bullet] not exist!" : "No PoolManager to take a Bullet from";
+        std::string cause = withManager ? "Prefab[Bullet] not exist!" : "There is no PoolManager: a scene must place one before the battle";
         EXPECT_EQ(log.texts(LogLevel::Error),
                   std::vector<std::string>(3, "[Unknown] <ScheduleSystem> Exception: " + cause));
     }
