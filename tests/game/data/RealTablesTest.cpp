@@ -38,7 +38,7 @@ TEST_F(RealTablesTest, UnitRecordsGiveFiniteValuesForEveryPropertyAtEveryLevel) 
     auto player = JsonAsset<UnitData>::Get("Player");
     EXPECT_EQ(player->UnitType, UnitType::Player);
     EXPECT_EQ(player->EntityType, Tanglewick::EnumSets::EntityType::Player);
-    EXPECT_FLOAT_EQ(player->GetValue(PropertyType::MaxHealth, 1), 150);
+    EXPECT_FLOAT_EQ(player->GetValue(PropertyType::MaxHealth, 1), 200);
     EXPECT_FLOAT_EQ(player->GetValue(PropertyType::MaxExp, 1), 1);
     auto train = JsonAsset<UnitData>::Get("Train");
     EXPECT_EQ(train->UnitType, UnitType::Train);
