@@ -1,0 +1,69 @@
+#pragma once
+#include <algorithm>
+#include <string>
+
+#include "Enemy/EnemyBaseController.h"
+#include "Utilities/PoolManager.h"
+#include "game/battle/BattleFixture.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+
+// The real battle with the spawn tick and the character switched off: the test spawns, places
+// and hits the enemies itself, and the character stands still at the origin without striking.
+class EnemyTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        if (HasFatalFailure()) return;
+        frames(1);
+        game->setEnabled(false);
+        player->setEnabled(false);
+        registry = EnemyManager::Singleton();
+        ASSERT_NE(registry, nullptr);
+    }
+
+    EnemyBaseController& spawn(platform::Vec3 at, const std::string& id = "PigMan") {
+        registry->SpawnEnemy(at, id, 1);
+        return *registry->GetEnemyAt(registry->totalEnemyCount() - 1);
+    }
+    // An enemy that stays where it is put: it has nothing to chase.
+    EnemyBaseController& spawnIdle(platform::Vec3 at, const std::string& id = "PigMan") {
+        EnemyBaseController& e = spawn(at, id);
+        e.target = nullptr;
+        return e;
+    }
+    // Spawns the unit of an enemy that has been returned to its pool once more.
+    EnemyBaseController& respawn(UnitInfo& unit, platform::Vec3 at) {
+        auto& free = unitPool(unit.ID()).FreeList;
+        auto it = std::find(free.begin(), free.end(), platform::Ref<UnitInfo>(&unit));
+        EXPECT_NE(it, free.end());
+        std::rotate(free.begin(), it, it + 1); // the pool hands out its oldest free unit
+        return spawn(at, unit.ID());
+    }
+    // Moves an enemy and the agent it follows.
+    static void place(EnemyBaseController& e, platform::Vec3 at) {
+        if (auto* agent = e.GetNavAgent()) agent->object().setPosition(at);
+        e.object().setPosition(at);
+    }
+    static platform::Vec3 atViewport(float x, float y) {
+        platform::Vec3 p = platform::Camera::main()->viewportToWorld({x, y, 0});
+        return {p.x, p.y, 0};
+    }
+    static UnitInfo& unitOf(EnemyBaseController& e) { return *e.object().getComponent<UnitInfo>(); }
+    static platform::Collider2D& bounds(EnemyBaseController& e, const char* child) {
+        return *e.object().findChild(child)->getComponent<platform::Collider2D>();
+    }
+    static void setLootRate(EnemyBaseController& e, float rate) {
+        unitOf(e)[PropertyType::LootRate].SetBaseValue(rate);
+    }
+    static UnitPool& unitPool(const std::string& id) { return *PoolManager::GetInstance()->UnitPools().at(id); }
+    static PrefabPool& expPool() { return *PoolManager::GetInstance()->PrefabPools().at("Exp"); }
+    bool registered(const EnemyBaseController& e) const {
+        for (int i = 0; i < registry->totalEnemyCount(); ++i)
+            if (registry->GetEnemyAt(i) == &e) return true;
+        return false;
+    }
+    float playerHealth() { return playerUnit().GetResource(ResourceType::Health); }
+
+    EnemyManager* registry = nullptr;
+};
