@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "game/enemy/EnemyFixture.h"
@@ -23,7 +24,8 @@ protected:
             frames(1);
             if (playerHealth() < before) {
                 hits.push_back(e.InternalTime());
-                EXPECT_FLOAT_EQ(before - playerHealth(), 3); // the pig man's Dmg, 2 + lv
+                // The pig man's Dmg, truncated, from the real table.
+                EXPECT_FLOAT_EQ(before - playerHealth(), std::trunc(JsonAsset<UnitData>::Get("PigMan")->GetValue(PropertyType::Dmg, 1)));
             }
         }
     }
