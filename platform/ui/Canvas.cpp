@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -28,8 +29,11 @@ Vec2 Canvas::size(Vec2 screen) const {
 }
 
 void Canvas::onEnable() {
+    Engine::current().system<UiSystem>().addCanvas(*this);
     if (!object().parent()) fitTo(Engine::current().backend().screenSize());
 }
+
+void Canvas::onDisable() { Engine::current().system<UiSystem>().removeCanvas(*this); }
 
 void Canvas::fitTo(Vec2 screen) {
     float s = scaleFactor(screen);

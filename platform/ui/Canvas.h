@@ -22,6 +22,7 @@ public:
     // A root canvas is laid over the screen as soon as it is switched on, so that the starts
     // of its UI, which run before the first frame's fitting, already see screen positions.
     void onEnable() override;
+    void onDisable() override;
     static void describe(ComponentDescribe<Canvas>& d);
 };
 

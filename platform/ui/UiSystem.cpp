@@ -12,21 +12,22 @@ namespace platform {
 
 PLATFORM_REGISTER_SYSTEM(UiSystem, 500);
 
-std::vector<Canvas*> UiSystem::canvases() const {
-    std::vector<Canvas*> list;
-    for (const auto& scene : engine_.loadedScenes())
-        for (const auto& root : scene->roots)
-            if (root->activeInHierarchy())
-                if (auto* c = root->getComponent<Canvas>(); c && c->isActiveAndEnabled()) list.push_back(c);
-    std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return list;
+void UiSystem::addCanvas(Canvas& canvas) {
+    if (std::find(enabled_.begin(), enabled_.end(), &canvas) == enabled_.end()) enabled_.push_back(&canvas);
 }
 
-std::vector<Canvas*> UiSystem::fittedCanvases() const {
-    auto list = canvases();
+void UiSystem::removeCanvas(Canvas& canvas) {
+    enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), &canvas), enabled_.end());
+}
+
+const std::vector<Canvas*>& UiSystem::fittedCanvases() {
+    fitted_.clear();
+    for (Canvas* c : enabled_)
+        if (!c->object().parent()) fitted_.push_back(c);
+    std::stable_sort(fitted_.begin(), fitted_.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     Vec2 screen = engine_.backend().screenSize();
-    for (Canvas* c : list) c->fitTo(screen);
-    return list;
+    for (Canvas* c : fitted_) c->fitTo(screen);
+    return fitted_;
 }
 
 void UiSystem::beginFrame() {

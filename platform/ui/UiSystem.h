@@ -18,13 +18,18 @@ public:
     void beginFrame() override;
     void collectDraws(DrawList& draws) override;
 
+    // Canvases tell the system when they are switched on and off, so that finding them costs
+    // nothing per scene object.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
 private:
-    // The active canvases at the top of the loaded scenes, in drawing order.
-    std::vector<Canvas*> canvases() const;
-    // The same, laid over the screen.
-    std::vector<Canvas*> fittedCanvases() const;
+    // The switched-on canvases at the top of their trees, in drawing order, laid over the screen.
+    const std::vector<Canvas*>& fittedCanvases();
     Engine& engine_;
     PointerDispatch pointers_;
+    std::vector<Canvas*> enabled_;
+    std::vector<Canvas*> fitted_;
 };
 
 } // namespace platform
