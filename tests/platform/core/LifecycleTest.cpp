@@ -10,14 +10,19 @@ std::vector<std::string> calls;
 
 struct Recorder : Component {
     std::string tag;
-    void onCreate() override { calls.push_back(tag + ":create"); }
-    void onEnable() override { calls.push_back(tag + ":enable"); }
-    void onStart() override { calls.push_back(tag + ":start"); }
-    void onFixedStep() override { calls.push_back(tag + ":fixed"); }
-    void onFrame() override { calls.push_back(tag + ":frame"); }
-    void onAfterFrame() override { calls.push_back(tag + ":after"); }
-    void onDisable() override { calls.push_back(tag + ":disable"); }
-    void onDestroy() override { calls.push_back(tag + ":destroy"); }
+    // Appending in place: gcc 12 warns falsely (-Wrestrict) on tag + "..." inlined here.
+    void note(const char* what) {
+        calls.push_back(tag);
+        calls.back() += what;
+    }
+    void onCreate() override { note(":create"); }
+    void onEnable() override { note(":enable"); }
+    void onStart() override { note(":start"); }
+    void onFixedStep() override { note(":fixed"); }
+    void onFrame() override { note(":frame"); }
+    void onAfterFrame() override { note(":after"); }
+    void onDisable() override { note(":disable"); }
+    void onDestroy() override { note(":destroy"); }
 };
 
 struct Thrower : Component {
