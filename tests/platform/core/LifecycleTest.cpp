@@ -9,11 +9,12 @@ namespace {
 std::vector<std::string> calls;
 
 struct Recorder : Component {
-    std::string tag;
-    // Appending in place: gcc 12 warns falsely (-Wrestrict) on tag + "..." inlined here.
+    // A plain text: gcc 12 warns falsely (-Wrestrict) on assigning literals to an inlined std::string.
+    const char* tag = "";
     void note(const char* what) {
-        calls.push_back(tag);
-        calls.back() += what;
+        std::string call(tag);
+        call.append(what);
+        calls.push_back(std::move(call));
     }
     void onCreate() override { note(":create"); }
     void onEnable() override { note(":enable"); }
