@@ -10,14 +10,16 @@ train as further functions and table entries.
 
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from png import write_png  # noqa: E402
 
 IMG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Resources", "Img")
 SUBSAMPLES = 4  # per axis, for anti-aliased edges
 
 
-# ---------------------------------------------------------------- canvas and PNG
+# ---------------------------------------------------------------- canvas
 
 class Canvas:
     """Straight-alpha RGBA pixels, 0..1, row 0 at the top (as PNG stores them)."""
@@ -58,22 +60,12 @@ class Canvas:
                 i = y * self.width + x
                 self.px[i] = list(fn(x, y, self.px[i]))
 
-    def png(self):
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
+    def save(self, path):
         def byte(v):
             return max(0, min(255, int(round(v * 255))))
 
-        rows = bytearray()
-        for y in range(self.height):
-            rows.append(0)  # no filter
-            for p in self.px[y * self.width:(y + 1) * self.width]:
-                rows.extend(byte(c) for c in p)
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+        pixels = bytes(byte(c) for p in self.px for c in p)
+        write_png(path, self.width, self.height, pixels)
 
 
 # ---------------------------------------------------------------- shapes (inside tests)
@@ -219,8 +211,7 @@ def main():
         canvas = make()
         path = os.path.join(IMG_DIR, name + ".png")
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(canvas.png())
+        canvas.save(path)
         print(f"{name}.png  {canvas.width}x{canvas.height}  {os.path.getsize(path)} bytes")
 
 
