@@ -1,6 +1,7 @@
 #include "HeadlessRun.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,12 @@ constexpr double kPausedRunLimit = 600;
 constexpr double kSlack = 1e-6;
 
 bool readScript(const std::string& file, HeadlessBackend& backend) {
+    // A folder opens like a file and reads as an empty script: the run would go on without input.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "shardline: the input script '%s' is a folder, not a file\n", file.c_str());
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "shardline: cannot read the input script '%s'\n", file.c_str());

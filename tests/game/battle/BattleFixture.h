@@ -25,6 +25,8 @@ protected:
     void TearDown() override {
         // The tables are process-wide and the chapter keeps its level: other tests start clean.
         JsonAsset<Chapter>::Unload();
+        JsonAsset<UnitData>::Unload();
+        JsonAsset<Upgrade>::Unload();
     }
     UnitInfo& playerUnit() { return *player->GetUnitInfo(); }
 
