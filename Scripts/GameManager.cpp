@@ -134,6 +134,12 @@ void GameManager::GameOver() {
 }
 
 void GameManager::Restart(int sceneid) {
+    // A scene that cannot be loaded leaves the battle as it is, its pooled objects included.
+    const auto& scenes = Engine::current().scenes().buildList();
+    if (sceneid < 0 || sceneid >= static_cast<int>(scenes.size())) {
+        Log::error("GameManager: no scene with build index " + std::to_string(sceneid) + " to restart in");
+        return;
+    }
     if (auto* pools = PoolManager::GetInstance()) pools->ReleaseAll();
     Scenes::load(sceneid);
     bGameOver = false;

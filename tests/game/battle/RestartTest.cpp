@@ -93,3 +93,17 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
     EXPECT_EQ(log.count(LogLevel::Exception), 0u);
 }
+
+TEST_F(SmallBattleTest, ARestartIntoNoSceneLeavesTheBattleAsItIs) {
+    startBattle("1", "3", true);
+    PoolManager& pools = *PoolManager::GetInstance();
+    runGameTime(3.5);
+    int used = usedObjects(pools);
+    ASSERT_GT(used, 0);
+    game->GameOver();
+    LogCapture log;
+    game->Restart(7);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no scene with build index 7"));
+    EXPECT_EQ(usedObjects(pools), used);
+    EXPECT_TRUE(game->IsGameOver());
+}
