@@ -55,22 +55,23 @@ public:
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
 
-    // Components. Lookups match the type or any type derived from it, interfaces included.
+    // Components. Lookups match the type or any type derived from it, interfaces included; lists
+    // of them may use any allocator.
     template <class T>
     T* addComponent();
     Component* addComponent(const ComponentType& type);
     template <class T>
     T* getComponent() const;
-    template <class T>
-    void getComponents(std::vector<T*>& out) const;
+    template <class T, class Alloc>
+    void getComponents(std::vector<T*, Alloc>& out) const;
     // This object, then its ancestors.
     template <class T>
     T* getComponentInParent() const;
     // This object, then its descendants depth first (inactive ones only when asked).
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T, class Alloc>
+    void getComponentsInChildren(std::vector<T*, Alloc>& out, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
@@ -101,8 +102,8 @@ T* SceneObject::getComponent() const {
     return nullptr;
 }
 
-template <class T>
-void SceneObject::getComponents(std::vector<T*>& out) const {
+template <class T, class Alloc>
+void SceneObject::getComponents(std::vector<T*, Alloc>& out) const {
     for (const auto& c : components_)
         if (!c->destroyPending_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -124,8 +125,8 @@ T* SceneObject::getComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T>
-void SceneObject::getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+template <class T, class Alloc>
+void SceneObject::getComponentsInChildren(std::vector<T*, Alloc>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     getComponents<T>(out);
     for (const auto& child : children_) child->getComponentsInChildren<T>(out, includeInactive);
