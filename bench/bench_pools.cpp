@@ -5,10 +5,7 @@
 
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "DataEditors/UnitData.h"
@@ -17,39 +14,7 @@
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
-
-namespace {
-// Every allocation of the program through operator new, counted while asked.
-std::atomic<bool> counting{false};
-std::atomic<int64_t> allocations{0};
-std::atomic<int64_t> allocatedBytes{0};
-
-struct AllocationCount {
-    int64_t count = 0;
-    int64_t bytes = 0;
-};
-
-template <class F>
-AllocationCount countAllocations(F&& f) {
-    int64_t c0 = allocations, b0 = allocatedBytes;
-    counting = true;
-    f();
-    counting = false;
-    return {allocations - c0, allocatedBytes - b0};
-}
-} // namespace
-
-// Out of line, so that the compiler never sees free() meet a pointer from operator new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-        allocatedBytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 using namespace platform;
 
@@ -134,8 +99,7 @@ BENCHMARK(BM_PreFillEveryPool)->Unit(benchmark::kMillisecond);
 
 // Pairs of GetObject and Release through the pool manager, as shots and pickups use it: 100
 // pairs in each battle frame, 10,000 in all. The frames themselves are neither timed nor counted.
-// The pools' own work never allocates, as the bullets (a sprite) show; a pickup's physics body is
-// made anew each time it is switched on, which the figure for "Exp" shows.
+// Neither a bullet (a sprite) nor a pickup (a sprite and a physics body) may allocate.
 void BM_WarmGetRelease(benchmark::State& state) {
     Log::setEchoToStderr(false);
     auto manager = poolManagerOfTheGame();
@@ -171,7 +135,7 @@ void BM_WarmGetRelease(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kPairs);
     state.counters["allocs/pair"] = static_cast<double>(allocs) / static_cast<double>(state.iterations() * kPairs);
-    if (!physics && allocs != 0) state.SkipWithError("a warm get/release of a bullet allocates");
+    if (allocs != 0) state.SkipWithError(("a warm get/release of " + name + " allocates").c_str());
 }
 BENCHMARK(BM_WarmGetRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -8,10 +8,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Maths.h"
+#include "platform/physics/SimulatedBodyPtr.h"
 
 namespace platform {
-
-class SimulatedBody;
 
 enum class BodyType2D { Dynamic, Kinematic, Static };
 
@@ -91,7 +90,7 @@ private:
     float linearDamping_ = 0;
     bool continuous_ = false;
     bool fullKinematicContacts_ = false;
-    std::unique_ptr<SimulatedBody> sim_;
+    SimulatedBodyPtr sim_;
 };
 
 } // namespace platform

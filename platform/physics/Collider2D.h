@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Maths.h"
+#include "platform/physics/SimulatedBodyPtr.h"
 
 class b2Fixture;
 
@@ -16,7 +17,6 @@ namespace platform {
 class Body2D;
 class ColliderShape;
 class ShapeFrame;
-class SimulatedBody;
 
 // A 2D collider: an outline on its object, rotated and scaled with it. It belongs to the
 // nearest Body2D on its object or its ancestors; without one it gets a static body of its own.
@@ -79,7 +79,7 @@ private:
     Vec2 offset_;
     // Kept by the world while the collider takes part in physics.
     SimulatedBody* body_ = nullptr;
-    std::unique_ptr<SimulatedBody> ownBody_;
+    SimulatedBodyPtr ownBody_;
     b2Fixture* fixture_ = nullptr;
     size_t slot_ = 0;      // index in its body's collider list
     uint32_t epoch_ = 0;   // changes each time the collider enters the world

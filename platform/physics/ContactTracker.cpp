@@ -121,7 +121,7 @@ void ContactTracker::deliverEvent(const Event& e) {
     toSide(phase, t, false, vb, va);
 }
 
-void ContactTracker::takePairsOf(const Collider2D& collider, std::vector<Ending>& out) {
+void ContactTracker::takePairsOf(const Collider2D& collider, std::pmr::vector<Ending>& out) {
     size_t kept = 0;
     for (size_t r = 0; r < touching_.size(); ++r) {
         const Touch& t = touching_[r];
@@ -136,7 +136,7 @@ void ContactTracker::takePairsOf(const Collider2D& collider, std::vector<Ending>
     ++changes_;
 }
 
-void ContactTracker::deliver(const std::vector<Ending>& endings) {
+void ContactTracker::deliver(std::span<const Ending> endings) {
     for (const Ending& e : endings) {
         if (e.touch.reportedA) toSide(Phase::Exit, e.touch, true, e.velocityA, e.velocityB);
         if (e.touch.reportedB) toSide(Phase::Exit, e.touch, false, e.velocityB, e.velocityA);

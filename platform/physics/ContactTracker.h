@@ -2,6 +2,8 @@
 #include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "platform/core/Maths.h"
@@ -47,8 +49,8 @@ public:
         Touch touch;
         b2Vec2 velocityA, velocityB;
     };
-    void takePairsOf(const Collider2D& collider, std::vector<Ending>& out);
-    void deliver(const std::vector<Ending>& endings);
+    void takePairsOf(const Collider2D& collider, std::pmr::vector<Ending>& out);
+    void deliver(std::span<const Ending> endings);
 
 private:
     enum class Phase { Exit, Enter, Stay };

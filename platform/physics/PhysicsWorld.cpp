@@ -274,13 +274,18 @@ void PhysicsWorld::delist(SimulatedBody& body) {
     bodies_.pop_back();
 }
 
+SimulatedBodyPtr PhysicsWorld::makeBody(SceneObject& object, Body2D* owner, b2BodyType type) {
+    return SimulatedBodyPtr(std::pmr::polymorphic_allocator<SimulatedBody>(&memory_).new_object<SimulatedBody>(
+        *this, object, owner, type));
+}
+
 void PhysicsWorld::addBody(Body2D& body) {
     if (body.sim_) return;
-    body.sim_ = std::make_unique<SimulatedBody>(*this, body.object(), &body, toB2(body.type_));
+    body.sim_ = makeBody(body.object(), &body, toB2(body.type_));
     body.applySettings();
     // Colliders of this body that were waiting for it, or that sat on a farther body or a
     // static body of their own, move onto it.
-    std::vector<Collider2D*> colliders;
+    std::pmr::vector<Collider2D*> colliders(&memory_);
     body.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders) {
         if (!c->isActiveAndEnabled() || c->attachedBody() != &body) continue;
@@ -292,7 +297,7 @@ void PhysicsWorld::addBody(Body2D& body) {
 }
 
 void PhysicsWorld::removeBody(Body2D& body) {
-    std::unique_ptr<SimulatedBody> sim = std::move(body.sim_);
+    SimulatedBodyPtr sim = std::move(body.sim_);
     if (!sim) return;
     // The body keeps its velocity for when it comes back.
     body.velocity_ = fromB2(sim->b2().GetLinearVelocity());
@@ -302,7 +307,7 @@ void PhysicsWorld::removeBody(Body2D& body) {
 
 void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
     // Colliders left without their body find the next one up, or a static body of their own.
-    std::vector<Collider2D*> colliders;
+    std::pmr::vector<Collider2D*> colliders(&memory_);
     destroyed.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders)
         if (c->isActiveAndEnabled() && !c->body_) attach(*c);
@@ -322,7 +327,7 @@ void PhysicsWorld::attach(Collider2D& c) {
         if (!owner->sim_) return; // waits until its body is enabled
         body = owner->sim_.get();
     } else {
-        c.ownBody_ = std::make_unique<SimulatedBody>(*this, c.object(), nullptr, b2_staticBody);
+        c.ownBody_ = makeBody(c.object(), nullptr, b2_staticBody);
         body = c.ownBody_.get();
     }
     c.body_ = body;
@@ -337,7 +342,7 @@ void PhysicsWorld::attach(Collider2D& c) {
 
 void PhysicsWorld::detach(Collider2D& c) {
     if (!c.body_) return;
-    std::vector<ContactTracker::Ending> endings;
+    std::pmr::vector<ContactTracker::Ending> endings(&memory_);
     contacts_.takePairsOf(c, endings);
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);

@@ -3,18 +3,21 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Maths.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/SimulatedBodyPtr.h"
 
 namespace platform {
 
 class Body2D;
 class Collider2D;
 class ColliderShape;
+class SceneObject;
 class SimulatedBody;
 struct ContactFilter2D;
 
@@ -30,7 +33,8 @@ struct ContactFilter2D;
 // wake. Only kinematic bodies that stand still are put to rest before each step (see
 // SimulatedBody::restIfStill): their pairs with dynamic bodies are still tested, and Box2D
 // is spared an island per enemy. Nothing is allocated per step once the buffers have grown to
-// the scene's needs.
+// the scene's needs, nor, once the world's own memory has grown to them, when bodies and
+// colliders are switched on and off (pooled objects).
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -50,8 +54,13 @@ public:
     int overlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
 
     b2World& box2d() { return world_; }
+    // Bodies, their collider lists and the lists a call needs for a moment come from here and
+    // go back to it. Each call has lists of its own: contact exit calls run within a switching
+    // off and may switch bodies on and off again.
+    std::pmr::memory_resource& memory() { return memory_; }
 
     // Used by bodies and colliders as they come and go.
+    SimulatedBodyPtr makeBody(SceneObject& object, Body2D* owner, b2BodyType type);
     void addBody(Body2D& body);
     void removeBody(Body2D& body);
     void rehomeColliders(Body2D& destroyed);
@@ -77,6 +86,7 @@ private:
     int overlap(const ColliderShape& shape, const b2Body* exclude, const ContactFilter2D& filter,
                 std::vector<Collider2D*>& out);
 
+    std::pmr::unsynchronized_pool_resource memory_; // outlives the bodies made from it
     b2World world_;
     PhysicsLayers layers_;
     ContactTracker contacts_;

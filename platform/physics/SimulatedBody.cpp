@@ -24,7 +24,7 @@ b2BodyType toB2(BodyType2D type) {
 }
 
 SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* owner, b2BodyType type)
-    : world_(world), object_(object), owner_(owner) {
+    : world_(world), object_(object), owner_(owner), colliders_(&world.memory()) {
     b2BodyDef def;
     def.type = type;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -41,6 +41,10 @@ SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* o
 SimulatedBody::~SimulatedBody() {
     world_.delist(*this);
     world_.box2d().DestroyBody(body_);
+}
+
+void RetireSimulatedBody::operator()(SimulatedBody* body) const {
+    std::pmr::polymorphic_allocator<SimulatedBody>(&body->world_.memory()).delete_object(body);
 }
 
 bool SimulatedBody::wantsNonDynamicContacts() const {

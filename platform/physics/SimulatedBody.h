@@ -2,6 +2,7 @@
 #include <box2d/b2_body.h>
 
 #include <cstddef>
+#include <memory_resource>
 #include <vector>
 
 #include "platform/core/Maths.h"
@@ -36,7 +37,7 @@ public:
     // A non-dynamic body that asks for contacts with other non-dynamic bodies.
     bool wantsNonDynamicContacts() const;
     bool isContinuous() const;
-    std::vector<Collider2D*>& colliders() { return colliders_; }
+    std::pmr::vector<Collider2D*>& colliders() { return colliders_; }
 
     // Takes a pose written by game code into Box2D (a teleport). True when the object was
     // rescaled, tilted or mirrored, so that its fixtures' shapes must be rebuilt.
@@ -64,13 +65,14 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct RetireSimulatedBody;
     void remember();
 
     PhysicsWorld& world_;
     SceneObject& object_;
     Body2D* owner_;
     b2Body* body_ = nullptr;
-    std::vector<Collider2D*> colliders_;
+    std::pmr::vector<Collider2D*> colliders_;
     // Last pose exchanged with the object, and the Box2D pose that matched it.
     Vec3 objectPosition_;
     Quat objectRotation_;

@@ -14,6 +14,18 @@ struct ThrowOnEnter : Component {
     void onTriggerEnter(Collider2D&) override { throw std::runtime_error("bad contact"); }
 };
 
+// At the first trigger its object leaves, switches another object off and on again.
+struct RestartOnExit : Component {
+    Ref<SceneObject> other;
+    void onTriggerExit(Collider2D&) override {
+        SceneObject* o = other.get();
+        other.reset();
+        if (!o) return;
+        o->setActive(false);
+        o->setActive(true);
+    }
+};
+
 // The order of a pair of colliders among the step's calls.
 std::pair<uint64_t, uint64_t> pairKey(const Collider2D& x, const Collider2D& y) {
     return {std::min(x.serial(), y.serial()), std::max(x.serial(), y.serial())};
@@ -112,6 +124,29 @@ TEST_F(ContactCallsTest, ABodySwitchedOffTakesItsCollidersOutAndBackIn) {
     playerBody.setEnabled(true);
     steps(1);
     EXPECT_EQ(take(), bothSides(zoneBox, "triggerEnter", playerCircle));
+}
+
+TEST_F(ContactCallsTest, AnExitCallMaySwitchOtherBodiesOffAndOnAgain) {
+    SceneObject& guest = object("guest", {0.75f, 0.75f}); // in the zone, clear of the player
+    body(guest, BodyType2D::Dynamic);
+    CircleCollider2D& guestCircle = circle(guest, 0.2f);
+    player.addComponent<RestartOnExit>()->other = &guest;
+    placePlayer({0, 0});
+    steps(1);
+    take();
+    playerBody.setEnabled(false);
+    // The guest's pair ends within the player's (the guest, switched off, hears nothing of it).
+    auto expected = bothSides(zoneBox, "triggerExit", playerCircle);
+    expected.push_back("zone triggerExit guest");
+    EXPECT_EQ(take(), expected);
+    EXPECT_TRUE(guestCircle.isSimulated());
+    steps(1);
+    EXPECT_EQ(take(), bothSides(zoneBox, "triggerEnter", guestCircle));
+    playerBody.setEnabled(true);
+    steps(1);
+    auto seen = take();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "zone triggerEnter player"), 1);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "zone triggerStay guest"), 1);
 }
 
 TEST_F(ContactCallsTest, AColliderSwitchedOnWhereItOverlapsEntersAtTheNextStep) {
