@@ -11,6 +11,7 @@ struct Slot {
 struct Table {
     std::vector<Slot> slots{1}; // slot 0 is the null identity
     std::vector<uint32_t> free;
+    uint64_t releases = 0;
 };
 Table& table() {
     static Table t;
@@ -41,7 +42,10 @@ void Liveness::release(HandleId id) {
     if (!s.live || s.generation != id.generation) return;
     s.live = false;
     t.free.push_back(id.index);
+    ++t.releases;
 }
+
+uint64_t Liveness::releases() { return table().releases; }
 
 bool Liveness::alive(HandleId id) {
     const Table& t = table();

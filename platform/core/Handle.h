@@ -22,6 +22,9 @@ public:
     static HandleId acquire();
     static void release(HandleId id);
     static bool alive(HandleId id);
+    // How many identities have been given up so far: a holder of handles that saw the same
+    // count before knows that none of its things has been destroyed since.
+    static uint64_t releases();
 };
 
 // Base of everything a handle can refer to; gives up its identity when destroyed.

@@ -99,11 +99,14 @@ TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
     Ref<Recorder> comp(r);
     frames(1);
     calls.clear();
+    const uint64_t releases = Liveness::releases();
     engine->destroy(o);
     EXPECT_TRUE(handle); // still there until the frame ends
+    EXPECT_EQ(Liveness::releases(), releases);
     frames(1);
     EXPECT_FALSE(handle);
     EXPECT_FALSE(comp);
+    EXPECT_EQ(Liveness::releases(), releases + 2); // holders of handles learn that something died
     EXPECT_TRUE(comp.wasSet());
     EXPECT_EQ(calls, (std::vector<std::string>{"d:frame", "d:after", "d:disable", "d:destroy"}));
 }
