@@ -1,10 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
 // A pool of reusable objects: free ones handed out oldest first, used ones in hand-out order.
@@ -37,8 +39,9 @@ public:
     static T New() { return T{}; }
 
     int Size() const { return size_; }
-    int FreeCount() const { return static_cast<int>(FreeList.size()); }
-    int UsedCount() const { return static_cast<int>(UsedList.size()); }
+    // Objects destroyed since the pool last looked are not counted.
+    int FreeCount() const { return LiveIn(FreeList); }
+    int UsedCount() const { return LiveIn(UsedList); }
 
     // Makes sure of PreSize free objects; objects in use are not counted.
     void InitPrePool(Action keep) {
@@ -92,17 +95,29 @@ protected:
         ++size_;
         return element;
     }
+    // Handles to engine objects, which can be destroyed under the pool.
+    static constexpr bool kHoldsHandles = requires(const T& element) { element.wasSet(); };
     // Whether a value stands for an object at all: a handle of a destroyed object does not.
     static bool IsSet(const T& element) {
-        if constexpr (requires { element.wasSet(); }) return static_cast<bool>(element);
+        if constexpr (kHoldsHandles) return static_cast<bool>(element);
         else return true;
     }
-    // Objects of a scene that was unloaded are gone; the pool forgets them.
+    static int LiveIn(const std::vector<T>& list) {
+        return static_cast<int>(std::count_if(list.begin(), list.end(), [](const T& e) { return IsSet(e); }));
+    }
+    // Objects of a scene that was unloaded (or destroyed otherwise) are gone; the pool forgets
+    // them. The lists are looked through only when something was destroyed since the last look.
     void DropDestroyed() {
-        auto gone = [](const T& e) { return !IsSet(e); };
-        FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
-        UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
+        if constexpr (kHoldsHandles) {
+            const uint64_t releases = platform::Liveness::releases();
+            if (releases == releasesSeen_) return;
+            releasesSeen_ = releases;
+            auto gone = [](const T& e) { return !IsSet(e); };
+            FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
+            UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
+        }
     }
 
     int size_ = 0;
+    uint64_t releasesSeen_ = 0;
 };

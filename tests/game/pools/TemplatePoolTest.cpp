@@ -83,6 +83,7 @@ TEST_F(TemplatePoolTest, CopiesThatWentWithTheirSceneAreForgottenAndReplaced) {
     ASSERT_TRUE(engine->scenes().loadNow(0));
     EXPECT_FALSE(oldLoose);
     ASSERT_TRUE(oldKept);
+    EXPECT_EQ(loose.FreeCount() + loose.UsedCount(), 0);
 
     Ref<SceneObject> fresh = loose.Get();
     ASSERT_TRUE(fresh);
@@ -96,4 +97,19 @@ TEST_F(TemplatePoolTest, CopiesThatWentWithTheirSceneAreForgottenAndReplaced) {
     kept.Get();
     EXPECT_EQ(kept.UsedList.front(), oldKept);
     EXPECT_EQ(kept.FreeCount() + kept.UsedCount(), 5); // the kept copies all survived
+}
+
+TEST_F(TemplatePoolTest, ACopyDestroyedOnItsOwnIsNeitherHandedOutNorCounted) {
+    PrefabPool bullets("Bullet", 3, 5);
+    bullets.InitPrePool({});
+    Ref<SceneObject> inUse = bullets.Get();
+    Ref<SceneObject> next = bullets.FreeList.front(), last = bullets.FreeList.back();
+    engine->destroy(*inUse);
+    engine->destroy(*next);
+    frames(1);
+    EXPECT_EQ(bullets.FreeCount(), 1);
+    EXPECT_EQ(bullets.UsedCount(), 0);
+    EXPECT_EQ(bullets.Get(), last);
+    EXPECT_EQ(bullets.UsedList, std::vector<Ref<SceneObject>>{last});
+    EXPECT_TRUE(bullets.FreeList.empty());
 }
