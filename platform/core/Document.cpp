@@ -122,7 +122,7 @@ std::unique_ptr<SceneObject> Engine::buildObject(const JsonValue& spec, ReadCont
                 std::unique_ptr<SceneObject> child = buildObject(childSpec, ctx);
                 if (!child) continue;
                 child->parent_ = obj.get();
-                obj->children_.push_back(std::move(child));
+                append(obj->children_, std::move(child));
             }
         }
     }
@@ -137,8 +137,7 @@ SceneObject& Engine::place(std::unique_ptr<SceneObject> object, SceneObject* par
         for (const auto& c : o.children_) self(self, *c, s);
     };
     assignScene(assignScene, ref, parent ? parent->scene_ : &scene);
-    if (parent) parent->children_.push_back(std::move(object));
-    else scene.roots.push_back(std::move(object));
+    append(parent ? parent->children_ : scene.roots, std::move(object));
     return ref;
 }
 

@@ -230,26 +230,32 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
         obj->parent_ = parent;
         obj->scene_ = parent->scene_;
         obj->activeInHierarchy_ = parent->activeInHierarchy_;
-        parent->children_.push_back(std::move(obj));
+        append(parent->children_, std::move(obj));
     } else {
         obj->scene_ = active_;
         obj->activeInHierarchy_ = true;
-        active_->roots.push_back(std::move(obj));
+        append(active_->roots, std::move(obj));
     }
     return ref;
 }
 
+void Engine::append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object) {
+    object->placedAt_ = list.size();
+    list.push_back(std::move(object));
+}
+
 std::unique_ptr<SceneObject> Engine::detach(SceneObject& object) {
-    auto take = [&object](std::vector<std::unique_ptr<SceneObject>>& v) -> std::unique_ptr<SceneObject> {
-        auto it = std::find_if(v.begin(), v.end(), [&object](const auto& p) { return p.get() == &object; });
-        if (it == v.end()) return nullptr;
-        std::unique_ptr<SceneObject> out = std::move(*it);
-        v.erase(it);
-        return out;
-    };
-    if (object.parent_) return take(object.parent_->children_);
-    if (object.scene_) return take(object.scene_->roots);
-    return nullptr;
+    auto* list = object.parent_ ? &object.parent_->children_ : object.scene_ ? &object.scene_->roots : nullptr;
+    if (!list) return nullptr;
+    // Found at once when no earlier sibling left since it was placed; the others keep their order.
+    auto from = list->begin() + static_cast<std::ptrdiff_t>(std::min(object.placedAt_ + 1, list->size()));
+    auto found = std::find_if(std::make_reverse_iterator(from), list->rend(),
+                              [&object](const auto& p) { return p.get() == &object; });
+    if (found == list->rend()) return nullptr;
+    auto at = std::prev(found.base());
+    std::unique_ptr<SceneObject> out = std::move(*at);
+    list->erase(at);
+    return out;
 }
 
 void Engine::reparent(SceneObject& object, SceneObject* parent) {
@@ -257,8 +263,7 @@ void Engine::reparent(SceneObject& object, SceneObject* parent) {
     std::unique_ptr<SceneObject> owned = detach(object);
     if (!owned) return;
     object.parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(owned));
-    else scene->roots.push_back(std::move(owned));
+    append(parent ? parent->children_ : scene->roots, std::move(owned));
     if (object.scene_ != scene)
         setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
@@ -271,7 +276,7 @@ void Engine::keepAcrossLoads(SceneObject& object) {
     if (root->scene_ == persistent_) return;
     std::unique_ptr<SceneObject> owned = detach(*root);
     if (!owned) return;
-    persistent_->roots.push_back(std::move(owned));
+    append(persistent_->roots, std::move(owned));
     setSceneRecursive(*root, persistent_, [](SceneObject& o, Scene* s) { o.scene_ = s; });
 }
 

@@ -102,6 +102,8 @@ private:
     void createComponent(Component& c);
     void addToStepLists(Component& c);
     void removeFromStepLists(Component& c);
+    // Children and roots are added at the back only, see SceneObject::placedAt_.
+    static void append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     std::unique_ptr<SceneObject> buildObject(const JsonValue& spec, ReadContext& ctx);
     void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx);

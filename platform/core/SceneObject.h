@@ -87,6 +87,10 @@ private:
     bool destroyPending_ = false;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
+    // Its index in its parent's children (or its scene's roots) when it was put there. Those lists
+    // only ever grow at the back, so it can since only have moved toward the front, as earlier
+    // siblings left: the engine looks for it from there down.
+    size_t placedAt_ = 0;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPosition_{};

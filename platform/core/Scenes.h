@@ -14,7 +14,7 @@ struct Scene {
     std::string name;
     int buildIndex = -1;
     bool persistent = false;
-    std::vector<std::unique_ptr<SceneObject>> roots;
+    std::vector<std::unique_ptr<SceneObject>> roots; // changed by the engine only
     Scene();
     ~Scene();
 };

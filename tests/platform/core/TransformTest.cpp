@@ -62,3 +62,33 @@ TEST_F(EngineTest, ReparentingUnderAnInactiveObjectDeactivates) {
     item.setParent(nullptr);
     EXPECT_TRUE(item.activeInHierarchy());
 }
+
+// Child order is drawing order for the UI: siblings leaving from anywhere, by reparenting or
+// destruction, leave the others in their order, and each object is still found to be moved.
+TEST_F(EngineTest, SiblingsKeepTheirOrderAsOthersLeaveAndJoin) {
+    auto names = [](const std::vector<std::unique_ptr<SceneObject>>& list) {
+        std::vector<std::string> out;
+        for (const auto& o : list) out.push_back(o->name());
+        return out;
+    };
+    auto& panel = make("panel");
+    auto& other = make("other");
+    std::vector<SceneObject*> items;
+    for (const char* name : {"a", "b", "c", "d", "e"}) items.push_back(&make(name, &panel));
+    items[1]->setParent(&other);
+    engine->destroy(*items[3]);
+    frames(1);
+    items[0]->setParent(nullptr);
+    make("f", &panel);
+    EXPECT_EQ(names(panel.children()), (std::vector<std::string>{"c", "e", "f"}));
+    items[2]->setParent(&other); // stands first now, though it came third
+    items[4]->setParent(&other);
+    EXPECT_EQ(names(panel.children()), std::vector<std::string>{"f"});
+    EXPECT_EQ(names(other.children()), (std::vector<std::string>{"b", "c", "e"}));
+    items[1]->setParent(&panel);
+    EXPECT_EQ(names(panel.children()), (std::vector<std::string>{"f", "b"}));
+    EXPECT_EQ(names(engine->activeScene()->roots), (std::vector<std::string>{"panel", "other", "a"}));
+    other.setParent(&panel);
+    EXPECT_EQ(names(engine->activeScene()->roots), (std::vector<std::string>{"panel", "a"}));
+    EXPECT_EQ(names(panel.children()), (std::vector<std::string>{"f", "b", "other"}));
+}
