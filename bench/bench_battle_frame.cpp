@@ -26,6 +26,7 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace platform;
 
@@ -192,8 +193,9 @@ void BM_BattleFrame(benchmark::State& state) {
     auto& nav = battle.engine.system<NavigationSystem>();
     uint64_t searches = nav.pathRequests();
     double registryMs = 0;
+    AllocationCount made;
     for (auto _ : state) {
-        battle.step();
+        made += countAllocations([&] { battle.step(); });
         registryMs += battle.registry->UpdateTimes;
     }
     if (!battle.intact()) state.SkipWithError("enemies left the register or the battle ended");
@@ -201,6 +203,8 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["registry_us"] = benchmark::Counter(registryMs * 1000, benchmark::Counter::kAvgIterations);
     state.counters["searches/frame"] =
         benchmark::Counter(double(nav.pathRequests() - searches), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(double(made.count), benchmark::Counter::kAvgIterations);
+    state.counters["KiB new/frame"] = benchmark::Counter(double(made.bytes) / 1024, benchmark::Counter::kAvgIterations);
 }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
