@@ -17,6 +17,30 @@ void checkTrack(int track) {
         throw std::invalid_argument("track " + std::to_string(track) + " is outside 0.." +
                                     std::to_string(kMaxTracks - 1));
 }
+
+// Stands in a handler's place on its entry while the handler runs.
+struct Running {
+    template <class... Args>
+    void operator()(Args&&...) const {}
+};
+
+// Runs a handler of an entry without copying it (a copy allocates for most lambdas, and loops
+// complete on every run). It may replace or clear itself on the entry, so it is moved out for
+// the call and back afterwards, unless its place holds something else by then.
+template <class Handler, class... Args>
+void runHandler(Handler& slot, Args&... args) {
+    if (!slot) return;
+    Handler handler = std::move(slot);
+    slot = Running{};
+    struct PutBack {
+        Handler& slot;
+        Handler& handler;
+        ~PutBack() {
+            if (slot.template target<Running>()) slot = std::move(handler);
+        }
+    } putBack{slot, handler};
+    handler(args...);
+}
 } // namespace
 
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
@@ -72,9 +96,8 @@ void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, double dt
     e.time_ = end;
     e.played_ = true;
 
-    // Handlers are copied before they run: one may replace itself on the entry.
     auto complete = [&] {
-        if (auto handler = e.onComplete) handler(e);
+        runHandler(e.onComplete, e);
         return isCurrent(entry);
     };
     // Events of the run within (lo, hi], or [lo, hi] for the entry's very first moment.
@@ -83,7 +106,7 @@ void AnimationState::advance(const std::shared_ptr<TrackEntry>& entry, double dt
             double t = animations_[e.clip_].events[k].time;
             if (t > hi || t < lo || (t == lo && !fromStart)) continue;
             AnimationEvent event = animations_[e.clip_].events[k];
-            if (auto handler = e.onEvent) handler(e, event);
+            runHandler(e.onEvent, e, event);
             if (!isCurrent(entry)) return false;
         }
         return true;

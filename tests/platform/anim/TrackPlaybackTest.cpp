@@ -143,3 +143,21 @@ TEST_F(SkeletonTest, UnknownNamesThrowWithTheName) {
     EXPECT_THROW(skeleton->state().setAnimation(-1, "walk", true), std::invalid_argument);
     EXPECT_THROW(skeleton->setSkin("Gold"), std::invalid_argument);
 }
+
+TEST_F(SkeletonTest, AHandlerMayReplaceOrClearItselfOnItsEntry) {
+    std::vector<std::string> calls;
+    auto walk = skeleton->state().setAnimation(0, "walk", true);
+    walk->onComplete = [&](TrackEntry& e) {
+        calls.push_back("first");
+        e.onComplete = [&](TrackEntry& again) {
+            calls.push_back("second");
+            again.onComplete = nullptr;
+        };
+    };
+    auto hit = skeleton->state().setAnimation(1, "hit", true);
+    hit->onComplete = [&](TrackEntry&) { calls.push_back("kept"); };
+    runUntil(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "kept", "second", "kept", "kept", "kept"}));
+    EXPECT_FALSE(walk->onComplete);
+    EXPECT_TRUE(hit->onComplete);
+}
