@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 
@@ -25,8 +28,13 @@ public:
     void collectDraws(DrawList& draws) override;
 
 private:
+    void sortByOrder(std::vector<WorldDraw>& world, size_t first);
+
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
+    // Kept from frame to frame, so that sorting allocates nothing once they have grown.
+    std::vector<std::pair<int, size_t>> byOrder_;
+    std::vector<WorldDraw> sorted_;
 };
 
 } // namespace platform

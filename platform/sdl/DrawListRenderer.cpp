@@ -63,8 +63,11 @@ void DrawListRenderer::drawWorld(const DrawList& draws) {
     float pixelsPerUnit = areaSize_.y / (2 * cam.orthographicSize);
     order_.resize(draws.world.size());
     std::iota(order_.begin(), order_.end(), size_t{0});
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](size_t a, size_t b) { return draws.world[a].order < draws.world[b].order; });
+    // Equal orders by their place in the list (std::stable_sort would allocate every frame).
+    std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+        int x = draws.world[a].order, y = draws.world[b].order;
+        return x != y ? x < y : a < b;
+    });
     for (size_t i : order_) drawWorldSprite(draws.world[i], cam.center, pixelsPerUnit);
 }
 
