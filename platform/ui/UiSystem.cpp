@@ -21,10 +21,12 @@ void UiSystem::removeCanvas(Canvas& canvas) {
 }
 
 const std::vector<Canvas*>& UiSystem::fittedCanvases() {
+    // Each placed after those of its sort order so far, which keeps the order they were enabled
+    // in (std::stable_sort would allocate every frame).
+    auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
     fitted_.clear();
     for (Canvas* c : enabled_)
-        if (!c->object().parent()) fitted_.push_back(c);
-    std::stable_sort(fitted_.begin(), fitted_.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+        if (!c->object().parent()) fitted_.insert(std::upper_bound(fitted_.begin(), fitted_.end(), c, bySortOrder), c);
     Vec2 screen = engine_.backend().screenSize();
     for (Canvas* c : fitted_) c->fitTo(screen);
     return fitted_;
