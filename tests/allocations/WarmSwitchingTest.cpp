@@ -1,14 +1,22 @@
-// Switching pooled objects on and off, once warm, allocates nothing: neither their physics
-// bodies and contacts nor the pools' own bookkeeping.
+// Once warm, neither switching pooled objects on and off (their physics bodies and contacts,
+// the pools' own bookkeeping) nor a steady frame allocates.
+#include <functional>
 #include <string>
 
 #include "DataEditors/UnitData.h"
 #include "Utilities/PoolManager.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectBox.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
+#include "support/TempResources.h"
 
 using namespace platform;
 
@@ -111,4 +119,47 @@ TEST_F(WarmPoolTest, AWarmGetAndReleaseAllocatesNothingWithOrWithoutAPhysicsBody
         EXPECT_EQ(made.count, 0) << name << ": " << made.bytes << " bytes";
     }
     EXPECT_TRUE(pools->PrefabPools().at("Exp")->FreeList.front()->getComponent<Body2D>());
+}
+
+// A scene that draws, animates and moves the same way frame after frame: sprites of several
+// sorting orders, a looping skeleton with a completion handler too big to be stored in place,
+// canvases of several sort orders, and a body sliding through a trigger.
+TEST_F(WarmSwitchingTest, ASteadyFrameAllocatesNothing) {
+    TempResources res;
+    for (const char* frame : {"Img/A/0", "Img/A/1"}) res.sprite(frame);
+    SpriteRef sprite = Assets::load<Sprite>("Img/A/0");
+    for (int order : {3, -1, 3, 0}) {
+        auto* drawer = make("drawer").addComponent<SpriteRenderer>();
+        drawer->sprite = sprite;
+        drawer->sortingOrder = order;
+    }
+    SceneObject& walker = make("walker");
+    auto* skeleton = walker.addComponent<SkeletonAnimation>();
+    walker.addComponent<MeshRenderer>();
+    skeleton->addAnimation({"walk", {"Img/A/0", "Img/A/1"}, 0.05f, 0, {}});
+    int runs = 0;
+    std::function<void()> onRun = [&runs] { ++runs; };
+    std::string label = "a name longer than any stored in place";
+    skeleton->state().setAnimation(0, "walk", true)->onComplete = [onRun, label](TrackEntry&) { onRun(); };
+    for (int sortOrder : {2, 0, 1}) {
+        SceneObject& canvas = make("canvas");
+        canvas.addComponent<Canvas>()->sortOrder = sortOrder;
+        SceneObject& panel = make("panel", &canvas);
+        panel.addComponent<RectBox>()->sizeDelta = {100, 100};
+        panel.addComponent<Image>();
+    }
+    SceneObject& zone = make("zone");
+    BoxCollider2D& zoneBox = *zone.addComponent<BoxCollider2D>();
+    zoneBox.setSize({100, 2});
+    zoneBox.setTrigger(true);
+    SceneObject& slider = dynamicCircle("slider", {0, 0});
+    slider.getComponent<Body2D>()->setVelocity({1, 0});
+
+    frames(30);
+    const int runsBefore = runs;
+    AllocationCount made = countAllocations([&] { frames(60); });
+    EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
+    EXPECT_GT(runs, runsBefore); // the handler ran
+    EXPECT_EQ(backend.lastDraws().world.size(), 5u);
+    EXPECT_EQ(backend.lastDraws().ui.size(), 3u);
 }
