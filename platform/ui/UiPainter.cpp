@@ -36,7 +36,8 @@ UiDraw textDraw(const SceneObject& o, const TextLabel& label, float opacity) {
     d.kind = UiDraw::Kind::Text;
     d.rect = screenRectOf(o);
     d.color = faded(label.color, opacity);
-    if (label.richText) {
+    // A text without a '<' holds no tag, and is drawn as it is without parsing (which allocates).
+    if (label.richText && label.text.find('<') != std::string::npos) {
         RichText rich = RichText::parse(label.text, d.color);
         d.text = std::move(rich.plain);
         if (rich.styled) d.runs = std::move(rich.runs);
