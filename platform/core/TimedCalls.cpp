@@ -31,15 +31,15 @@ bool TimedCalls::pending(const Component& owner, std::string_view method) const 
 }
 
 void TimedCalls::run(double now) {
-    std::vector<size_t> due;
+    due_.clear();
     for (size_t i = 0; i < calls_.size(); ++i)
-        if (!calls_[i].cancelled && calls_[i].due <= now + kSlack) due.push_back(i);
-    std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+        if (!calls_[i].cancelled && calls_[i].due <= now + kSlack) due_.push_back(i);
+    std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
         if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
         return calls_[a].order < calls_[b].order;
     });
     // Calls added while running get appended; indices of the due ones stay valid.
-    for (size_t i : due) {
+    for (size_t i : due_) {
         Call& call = calls_[i];
         if (call.cancelled) continue;
         Component* owner = call.owner.get();

@@ -30,6 +30,7 @@ private:
         bool cancelled = false;
     };
     std::vector<Call> calls_;
+    std::vector<size_t> due_; // the calls a run makes, kept so that runs allocate nothing once warm
     uint64_t nextOrder_ = 0;
 };
 
