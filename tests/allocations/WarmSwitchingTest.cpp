@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectBox.h"
+#include "platform/ui/TextLabel.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 #include "support/TempResources.h"
@@ -37,6 +38,12 @@ struct RestartOnExit : Component {
             o->setActive(true);
         }
     }
+};
+
+struct Ticker : Component {
+    int ticks = 0;
+    void Tick() { ++ticks; }
+    static void describe(ComponentDescribe<Ticker>& d) { d.method("Tick", &Ticker::Tick); }
 };
 } // namespace
 
@@ -123,7 +130,8 @@ TEST_F(WarmPoolTest, AWarmGetAndReleaseAllocatesNothingWithOrWithoutAPhysicsBody
 
 // A scene that draws, animates and moves the same way frame after frame: sprites of several
 // sorting orders, a looping skeleton with a completion handler too big to be stored in place,
-// canvases of several sort orders, and a body sliding through a trigger.
+// canvases of several sort orders with a label, a body sliding through a trigger and a
+// repeating timed call.
 TEST_F(WarmSwitchingTest, ASteadyFrameAllocatesNothing) {
     TempResources res;
     for (const char* frame : {"Img/A/0", "Img/A/1"}) res.sprite(frame);
@@ -148,18 +156,26 @@ TEST_F(WarmSwitchingTest, ASteadyFrameAllocatesNothing) {
         panel.addComponent<RectBox>()->sizeDelta = {100, 100};
         panel.addComponent<Image>();
     }
+    SceneObject& hud = make("hud");
+    hud.addComponent<Canvas>();
+    SceneObject& wave = make("wave", &hud);
+    wave.addComponent<RectBox>()->sizeDelta = {200, 50};
+    wave.addComponent<TextLabel>()->text = "Wave 3";
     SceneObject& zone = make("zone");
     BoxCollider2D& zoneBox = *zone.addComponent<BoxCollider2D>();
     zoneBox.setSize({100, 2});
     zoneBox.setTrigger(true);
     SceneObject& slider = dynamicCircle("slider", {0, 0});
     slider.getComponent<Body2D>()->setVelocity({1, 0});
+    auto* ticker = make("ticker").addComponent<Ticker>();
+    ticker->invokeRepeating("Tick", 0, 0.1f);
 
     frames(30);
-    const int runsBefore = runs;
+    const int runsBefore = runs, ticksBefore = ticker->ticks;
     AllocationCount made = countAllocations([&] { frames(60); });
     EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
     EXPECT_GT(runs, runsBefore); // the handler ran
+    EXPECT_GT(ticker->ticks, ticksBefore);
     EXPECT_EQ(backend.lastDraws().world.size(), 5u);
-    EXPECT_EQ(backend.lastDraws().ui.size(), 3u);
+    EXPECT_EQ(backend.lastDraws().ui.size(), 4u);
 }
