@@ -47,9 +47,9 @@ struct Ticker : Component {
 };
 } // namespace
 
-class WarmSwitchingTest : public EngineTest {
+class WarmEngineTest : public EngineTest {
 protected:
-    WarmSwitchingTest() { backend.setFrameSeconds(Clock::kFixedStep); } // one physics step a frame
+    WarmEngineTest() { backend.setFrameSeconds(Clock::kFixedStep); } // one physics step a frame
 
     SceneObject& dynamicCircle(const std::string& name, Vec2 at) {
         SceneObject& o = make(name);
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(WarmSwitchingTest, ABodyInTouchSwitchedOffAndOnAgainAllocatesNothing) {
+TEST_F(WarmEngineTest, ABodyInTouchSwitchedOffAndOnAgainAllocatesNothing) {
     SceneObject& zone = make("zone");
     BoxCollider2D& zoneBox = *zone.addComponent<BoxCollider2D>();
     zoneBox.setSize({2, 2});
@@ -132,7 +132,7 @@ TEST_F(WarmPoolTest, AWarmGetAndReleaseAllocatesNothingWithOrWithoutAPhysicsBody
 // sorting orders, a looping skeleton with a completion handler too big to be stored in place,
 // canvases of several sort orders with a label, a body sliding through a trigger and a
 // repeating timed call.
-TEST_F(WarmSwitchingTest, ASteadyFrameAllocatesNothing) {
+TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     TempResources res;
     for (const char* frame : {"Img/A/0", "Img/A/1"}) res.sprite(frame);
     SpriteRef sprite = Assets::load<Sprite>("Img/A/0");
