@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -11,12 +13,13 @@ public:
     platform::Ref<platform::MeshRenderer> meshRenderer;
     int offset = 0;
 
-    static int Counter() { return counter; }
+    static std::int64_t Counter() { return counter; }
     void onFrame() override;
     static void describe(platform::ComponentDescribe<Depth2D>& d);
 
 private:
-    static inline int counter = 1;
+    // 64 bits: a process-wide count of updates that would overflow 32 bits within a day of play.
+    static inline std::int64_t counter = 1;
 };
 
 // Sets a fixed draw order once, for objects that do not move.

@@ -25,15 +25,20 @@ void Exp::ReStart() {
     SceneObject* player = game ? game->Player.get() : nullptr;
     unifo = player ? player->getComponent<UnitInfo>() : nullptr;
     if (jumpComplete) return;
+    // A hop of the pickup's previous life must not steer this one.
+    hop.kill();
+    shadowHop.kill();
     Vec2 u = Random::insideUnitCircle();
     Vec3 offset{u.x * jumpPower * 3, u.y * jumpPower * 3, 0};
     Ref<Exp> self(this);
-    Tweens::jump(object(), object().position() + offset, 2 * jumpPower, 1, kHopSeconds)
-        .setEase(Ease::Linear)
-        .onComplete([self] {
-            if (auto* e = self.get()) e->jumpComplete = true;
-        });
-    if (auto* s = shadow.get()) Tweens::move(*s, s->position() + offset, kHopSeconds).setEase(Ease::Linear);
+    hop = Tweens::jump(object(), object().position() + offset, 2 * jumpPower, 1, kHopSeconds);
+    hop.setEase(Ease::Linear).onComplete([self] {
+        if (auto* e = self.get()) e->jumpComplete = true;
+    });
+    if (auto* s = shadow.get()) {
+        shadowHop = Tweens::move(*s, s->position() + offset, kHopSeconds);
+        shadowHop.setEase(Ease::Linear);
+    }
 }
 
 bool Exp::IsExpFull() const {
@@ -48,7 +53,6 @@ void Exp::onFrame() {
     if (!target) return;
     Vec3 delta = target->position() - object().position();
     if (delta.length() > kGiveUpDistance) {
-        ExpCollectForceField::Unreserve(*this);
         ReturnToPool();
         return;
     }
@@ -60,6 +64,10 @@ void Exp::onFrame() {
 void Exp::onDisable() {
     // Back in its pool, a pickup is on nobody's way: a new battle's backpack has its full room.
     ExpCollectForceField::Unreserve(*this);
+    // Nor does it fly on when it is dropped again: its body keeps its velocity while switched off.
+    if (auto* body = rb.get()) body->setVelocity({0, 0});
+    hop.kill();
+    shadowHop.kill();
 }
 
 void Exp::onTriggerEnter(Collider2D& other) {

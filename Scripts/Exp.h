@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/tween/Tween.h"
 
 // An experience shard dropped by a defeated enemy: it hops to a spot near the enemy, flies to
 // the character's magnet once caught, and adds one backpack item when it touches the character.
@@ -33,5 +34,7 @@ public:
 private:
     void ReturnToPool();
     float maxVelocity = 8;
+    platform::Tween hop;
+    platform::Tween shadowHop;
     platform::Ref<UnitInfo> unifo;
 };

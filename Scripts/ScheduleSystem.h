@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,14 @@ public:
     size_t PendingCount() const { return m_Tasks.size(); }
 
 private:
+    void Queue(float due, Action action, std::string desc);
+
     // Insertion-ordered map from due time (exact float keys) to its actions.
     std::vector<std::pair<float, TaskWrapper>> m_Tasks;
     float m_Timer = 0;
     std::vector<float> m_ExpiredTime;
+    // Delays queued by an action while a run walks the entries; they join after the run.
+    bool m_Running = false;
+    bool m_ResetDuringRun = false;
+    std::vector<std::tuple<float, Action, std::string>> m_QueuedDuringRun;
 };

@@ -31,10 +31,15 @@ std::string statusLine(int seconds) {
     if (EnemyManager* enemies = EnemyManager::Singleton()) line += " enemies=" + std::to_string(enemies->totalEnemyCount());
     if (platform::SceneObject* player = game->Player.get()) {
         if (UnitInfo* unit = player->getComponent<UnitInfo>()) {
-            line += " hp=" + number(unit->GetResource(ResourceType::Health)) + "/" +
-                    number((*unit)[PropertyType::MaxHealth].Value());
-            line += " backpack=" + number(unit->GetResource(ResourceType::BackpackItemCount)) + "/" +
-                    number((*unit)[PropertyType::BackpackMaxCapacity].Value());
+            // A character whose record or formulas are broken reads as unknown, not as a crash.
+            try {
+                line += " hp=" + number(unit->GetResource(ResourceType::Health)) + "/" +
+                        number((*unit)[PropertyType::MaxHealth].Value());
+                line += " backpack=" + number(unit->GetResource(ResourceType::BackpackItemCount)) + "/" +
+                        number((*unit)[PropertyType::BackpackMaxCapacity].Value());
+            } catch (const std::exception&) {
+                line += " hp=? backpack=?";
+            }
         }
     }
     if (EnemyManager* enemies = EnemyManager::Singleton()) line += " kills=" + std::to_string(enemies->KillCount());

@@ -77,7 +77,7 @@ void EnemyBaseController::ReleaseNavAgent() {
 
 void EnemyBaseController::SetVisible(bool vis) {
     if (auto* mesh = getComponent<MeshRenderer>()) mesh->setEnabled(vis);
-    if (auto* skeleton = animation.get()) skeleton->setEnabled(vis);
+    if (auto* skeleton = getComponent<SkeletonAnimation>()) skeleton->setEnabled(vis);
     if (auto* depth = getComponent<Depth2D>()) depth->setEnabled(vis);
 }
 
@@ -104,7 +104,7 @@ void EnemyBaseController::OnUpdate() {
 
 void EnemyBaseController::onAfterFrame() {
     NavAgent* agent = navAgent.get();
-    if (agent && (_behaviour == EnemyBehaviour::ChaseTarget || _behaviour == EnemyBehaviour::Attack))
+    if (Holds(agent) && (_behaviour == EnemyBehaviour::ChaseTarget || _behaviour == EnemyBehaviour::Attack))
         object().setPosition(agent->object().position());
 }
 
@@ -154,8 +154,12 @@ void EnemyBaseController::Dead() {
     m_AnimController->Play(deadAnimName, false, 0);
     m_Schedule.Delay(0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
         .Delay(2, [this] {
+            // The enemy goes also when its loot roll fails, instead of haunting the register.
+            struct MarkForRemoval {
+                EnemyBaseController& e;
+                ~MarkForRemoval() { e.NeedRemove = true; }
+            } mark{*this};
             SpawnRewardOnKill();
-            NeedRemove = true;
         }, "EnemyBaseController");
     _behaviour = EnemyBehaviour::AfterDeath;
 }
@@ -176,7 +180,7 @@ void EnemyBaseController::SpawnRewardOnKill() {
 
 void EnemyBaseController::SetNavigationTarget(const SceneObject& t) {
     NavAgent* agent = navAgent.get();
-    if (!agent || agent->isStopped()) return;
+    if (!Holds(agent) || agent->isStopped()) return;
     // A new destination at every call, a hair away from the target.
     Vec2 u = Random::insideUnitCircle();
     Vec3 p = t.position();
@@ -212,7 +216,7 @@ void EnemyBaseController::UpdateFacingDirection() {
 
 Vec2 EnemyBaseController::GetDirection() const {
     NavAgent* agent = navAgent.get();
-    if (!agent) return {};
+    if (!Holds(agent)) return {};
     Vec3 v = agent->velocity();
     float length = v.length();
     return length > 1e-5f ? Vec2{v.x / length, v.y / length} : Vec2{};
@@ -251,7 +255,7 @@ void EnemyBaseController::DamageTaken(int damageValue, float force) {
         if (EnemyManager* registry = EnemyManager::Singleton()) registry->CountKill();
     }
     Vec2 d = GetDirection();
-    if (NavAgent* agent = navAgent.get()) agent->setVelocity({-d.x * force, -d.y * force, 0});
+    if (NavAgent* agent = navAgent.get(); Holds(agent)) agent->setVelocity({-d.x * force, -d.y * force, 0});
     hurtEffectTweenSequence.kill();
     if (auto* mesh = getComponent<MeshRenderer>()) {
         hurtEffectTweenSequence = Tweens::sequence()

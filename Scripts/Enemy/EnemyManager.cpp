@@ -94,14 +94,18 @@ void EnemyManager::SpawnEnemy(Vec3 position, const std::string& id, int level) {
         return;
     }
     UnitInfo& unit = PoolManager::Required().GetUnit(id);
-    unit.object().setPosition(position);
-    unit.SetLevel(level);
-    unit.OnGet();
-    unit.ReLive();
     auto* enemy = unit.getComponent<EnemyBaseController>();
-    if (!enemy) {
+    try {
+        if (!enemy) throw std::runtime_error("The unit template of " + id + " has no EnemyBaseController");
+        unit.object().setPosition(position);
+        unit.SetLevel(level);
+        unit.OnGet();
+        unit.ReLive();
+    } catch (...) {
+        // A spawn that fails half way (a formula of the unit's record, say) gives its unit back
+        // rather than leaving it on the map, switched on and in nobody's register.
         PoolManager::Required().ReleaseUnit(&unit);
-        throw std::runtime_error("The unit template of " + id + " has no EnemyBaseController");
+        throw;
     }
     _enemies.emplace_back(enemy);
     enemy->target = enemyTarget;

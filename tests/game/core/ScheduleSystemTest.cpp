@@ -85,3 +85,25 @@ TEST_F(ScheduleSystemTest, ResetDropsPendingActionsAndRestartsTheClock) {
     tick(10);
     EXPECT_EQ(ran, (std::vector<std::string>{"after"}));
 }
+
+TEST_F(ScheduleSystemTest, ActionsQueuedOrResetByARunningActionTakeEffectAfterTheRun) {
+    // Queued onto the due time being walked: it runs in the next tick, not never.
+    schedule.Delay(0.1f, [this] {
+        ran.push_back("first");
+        schedule.Delay(0, note("queued"));
+    });
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "queued"}));
+
+    ran.clear();
+    schedule.Delay(0.1f, [this] { schedule.Reset(); });
+    schedule.Delay(0.1f, note("same entry"));
+    schedule.Delay(0.3f, note("later"));
+    tick(1);
+    EXPECT_EQ(schedule.PendingCount(), 0u);
+    EXPECT_EQ(schedule.Timer(), 0);
+    tick(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"same entry"}));
+}
