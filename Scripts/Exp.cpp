@@ -43,9 +43,7 @@ void Exp::ReStart() {
 
 bool Exp::IsExpFull() const {
     UnitInfo* u = unifo.get();
-    if (!u) return true;
-    return (*u)[PropertyType::BackpackMaxCapacity].Value() <=
-           u->GetResource(ResourceType::BackpackItemCount) + static_cast<float>(ExpCollectForceField::PendingCount());
+    return !u || !ExpCollectForceField::HasRoom(*u);
 }
 
 void Exp::onFrame() {

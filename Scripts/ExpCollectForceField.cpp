@@ -35,6 +35,11 @@ void ExpCollectForceField::Unreserve(const Exp& exp) {
               set.end());
 }
 
+bool ExpCollectForceField::HasRoom(UnitInfo& character) {
+    return character.Value(PropertyType::BackpackMaxCapacity) >
+           character.GetResource(ResourceType::BackpackItemCount) + static_cast<float>(PendingCount());
+}
+
 void ExpCollectForceField::onStart() {
     GameManager* game = GameManager::Singleton();
     SceneObject* p = game ? game->Player.get() : nullptr;
@@ -46,8 +51,7 @@ void ExpCollectForceField::onTriggerEnter(Collider2D& other) {
     if (!exp || !player) return;
     UnitInfo* unit = player->GetUnitInfo();
     if (!unit) return;
-    float capacity = (*unit)[PropertyType::BackpackMaxCapacity].Value();
-    if (capacity <= unit->GetResource(ResourceType::BackpackItemCount) + static_cast<float>(PendingCount())) return;
+    if (!HasRoom(*unit)) return;
     exp->targetTransform = &object();
     Reserve(*exp);
     Ref<Exp> caught(exp);

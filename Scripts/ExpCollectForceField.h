@@ -14,6 +14,8 @@ public:
     static bool IsReserved(const Exp& exp);
     static void Reserve(Exp& exp);
     static void Unreserve(const Exp& exp);
+    // The backpack has room for one more beside the pickups already on their way.
+    static bool HasRoom(UnitInfo& character);
 
     platform::Ref<PlayerController> player;
 

@@ -63,7 +63,7 @@ void GameManager::onDestroy() {
 
 void GameManager::Timing() {
     if (curTime >= kWinSeconds) {
-        if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kWinEffect, false);
+        SoundManager::Play(kWinEffect);
         cancelInvoke("Timing");
         if (auto* win = winGameObject.get()) win->setActive(true);
         bGameOver = true;

@@ -51,6 +51,10 @@ void SoundManager::PlayMusic(int index) {
     music->play();
 }
 
+void SoundManager::Play(int index) {
+    if (SoundManager* sound = GetInstance()) sound->PlayAudio(index, false);
+}
+
 void SoundManager::StopAudio(int index) {
     if (index < 0 || index >= static_cast<int>(audioSources.size())) return;
     if (auto source = audioSources[index].get(); source && source->isPlaying()) source->stop();

@@ -12,6 +12,8 @@ public:
     void PlayAudio(int index, bool loop = false);
     void PlayMusic(int index);
     void StopAudio(int index);
+    // Plays an effect once on the sound manager, when a scene placed one.
+    static void Play(int index);
 
     static void describe(platform::ComponentDescribe<SoundManager>& d);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Depth2D.h"
+#include "HurtFlash.h"
 #include "Enemy/EnemyManager.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
@@ -256,10 +257,5 @@ void EnemyBaseController::DamageTaken(int damageValue, float force) {
     }
     Vec2 d = GetDirection();
     if (NavAgent* agent = navAgent.get(); Holds(agent)) agent->setVelocity({-d.x * force, -d.y * force, 0});
-    hurtEffectTweenSequence.kill();
-    if (auto* mesh = getComponent<MeshRenderer>()) {
-        hurtEffectTweenSequence = Tweens::sequence()
-                                      .append(Tweens::materialColor(*mesh, "_Tint", kFlashWhite, 0))
-                                      .append(Tweens::materialColor(*mesh, "_Tint", Color::clear(), 0.25f));
-    }
+    if (auto* mesh = getComponent<MeshRenderer>()) HurtFlash(hurtEffectTweenSequence, *mesh, kFlashWhite);
 }

@@ -71,7 +71,7 @@ protected:
     virtual void SpawnRewardOnKill();
 
     bool Alive() const { return unitInfo && !unitInfo->isDead(); }
-    float Prop(PropertyType type) { return (*unitInfo)[type].Value(); }
+    float Prop(PropertyType type) { return unitInfo->Value(type); }
     void SetState(EnemyBehaviour s) { _behaviour = s; }
 
     template <class T>

@@ -6,10 +6,6 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/Describe.h"
 
-namespace platform {
-class Body2D;
-}
-
 // One enemy's editor stats with the range of levels in which it may spawn. The battle's
 // enemies take their stats from the UnitData table; only the level range is read.
 class EnemyBaseState : public platform::DataAsset {

@@ -5,6 +5,7 @@
 
 #include "Enemy/EnemyBaseController.h"
 #include "HitBox.h"
+#include "HurtFlash.h"
 #include "SoundManager.h"
 #include "Utilities/PoolManager.h"
 #include "platform/input/Input.h"
@@ -24,10 +25,6 @@ constexpr int kHitLandsEffect = 10;
 constexpr float kMeleeForce = 30;
 constexpr float kMeleeHitDelay = 0.2f;
 const Color kHurtRed{1, 0, 0, 1};
-
-void play(int effect) {
-    if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(effect, false);
-}
 } // namespace
 
 void PlayerController::describe(ComponentDescribe<PlayerController>& d) {
@@ -176,7 +173,7 @@ void PlayerController::AutoAttack() {
     PlayerAttackState result = PlayerAttackState::StopAttack;
     if (m_AttackTarget && AtkCD >= Prop(PropertyType::AtkCD)) {
         AtkCD = 0;
-        play(kAutoAttackEffect);
+        SoundManager::Play(kAutoAttackEffect);
         if (m_BehaviourState == PlayerBehaviourState::AutoMelee) result = PlayerAttackState::MeleeAttack;
         else if (m_BehaviourState == PlayerBehaviourState::AutoRange) result = PlayerAttackState::RangeAttack;
         else return;
@@ -225,19 +222,14 @@ void PlayerController::OnShardPickupRadiusChange(float, float value) {
 void PlayerController::OnWalkSpeedChange(float, float value) { MoveSpeed = value; }
 
 void PlayerController::DamageTaken(int damageValue, float) {
-    play(kHurtEffect);
+    SoundManager::Play(kHurtEffect);
     unitInfo->AddLife(-damageValue);
-    hurtEffectTweenSequence.kill();
-    if (auto* r = render.get()) {
-        hurtEffectTweenSequence = Tweens::sequence()
-                                      .append(Tweens::materialColor(*r, "_Tint", kHurtRed, 0))
-                                      .append(Tweens::materialColor(*r, "_Tint", Color::clear(), 0.25f));
-    }
+    if (auto* r = render.get()) HurtFlash(hurtEffectTweenSequence, *r, kHurtRed);
 }
 
 void PlayerController::DoDamage(IDamageable& damageable, int damageValue, float force) {
     if (damageable.GetHostility() != HostilityIdentifier::Hostile) return;
-    play(kHitLandsEffect);
+    SoundManager::Play(kHitLandsEffect);
     damageable.DamageTaken(damageValue, force);
 }
 

@@ -74,7 +74,7 @@ private:
     void UpdatePosition();
     void AvoidObstacle(const platform::Collision2D& c);
     void MeleeHit();
-    float Prop(PropertyType type) { return (*unitInfo)[type].Value(); }
+    float Prop(PropertyType type) { return unitInfo->Value(type); }
 
     std::shared_ptr<PlayerStateData> stateData;
     platform::Ref<PlayerAnimationController> animationController;

@@ -52,7 +52,7 @@ void JoyStick::OnPointDown(int n) {
     if (n == 0) {
         mButttonADown = true;
     } else if (n == 1) {
-        if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kButtonBEffect, false);
+        SoundManager::Play(kButtonBEffect);
         mButtonBDown = true;
     }
 }

@@ -79,6 +79,7 @@ void UIBaseController::Exit(bool playAudio) {
     SetInput(false);
     Ref<UIBaseController> self(this);
     Ref<PanelGroup> group(canvasGroup.get());
+    // Every exit ends hidden: the zoom and the fade leave the opacity at 0 themselves.
     auto hideThenEnd = [self, group] {
         if (auto* g = group.get()) g->opacity = 0;
         if (auto* p = self.get()) p->OnExitEnd();
@@ -91,18 +92,12 @@ void UIBaseController::Exit(bool playAudio) {
         break;
     case UIEntryMode::Zoom:
         OnExitStart();
-        if (auto* box = rectTransform.get())
-            UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, [self] {
-                if (auto* p = self.get()) p->OnExitEnd();
-            });
+        if (auto* box = rectTransform.get()) UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Fade:
         OnExitStart();
-        if (auto* g = canvasGroup.get())
-            UIAnimationHelper::FadeOut(*g, animationSpeed, [self] {
-                if (auto* p = self.get()) p->OnExitEnd();
-            });
+        if (auto* g = canvasGroup.get()) UIAnimationHelper::FadeOut(*g, animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Custom: CustomExit(playAudio); break;

@@ -63,7 +63,7 @@ UIBaseController* UIManager::currentDisplayedUI() const { return uiStack.empty()
 
 Routine UIManager::TrainUpdate() {
     while (IsUIInStack(trainUpgradeUi.get())) co_await waitRealSeconds(1);
-    if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kTrainUpgradeEffect, false);
+    SoundManager::Play(kTrainUpgradeEffect);
     PushUI(trainUpgradeUi.get(), true);
 }
 
@@ -103,7 +103,7 @@ void UIManager::TrainExpChange(float value) {
 }
 
 void UIManager::OnPlayerDead() {
-    if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kPlayerDeathEffect, false);
+    SoundManager::Play(kPlayerDeathEffect);
     if (auto* game = GameManager::Singleton()) game->GameOver();
     PushUI(deathScene.get(), true);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "GameManager.h"
 #include "UI/UIManager.h"
@@ -24,10 +25,12 @@ void UnitInfo::onDestroy() {
     pSet = nullptr;
 }
 
-PropertySet& UnitInfo::Set() {
+const PropertySet& UnitInfo::Set() const {
     if (!pSet) throw std::logic_error("The unit " + _id + " on " + object().name() + " has no property set");
     return *pSet;
 }
+
+PropertySet& UnitInfo::Set() { return const_cast<PropertySet&>(std::as_const(*this).Set()); }
 
 void UnitInfo::SetLevel(int v) {
     if (v == _level) return;
@@ -37,10 +40,7 @@ void UnitInfo::SetLevel(int v) {
 
 bool UnitInfo::isDead() const { return GetResource(ResourceType::Health) <= 0; }
 
-float UnitInfo::GetResource(ResourceType type) const {
-    if (!pSet) throw std::logic_error("The unit " + _id + " has no property set");
-    return (*pSet)[type];
-}
+float UnitInfo::GetResource(ResourceType type) const { return Set()[type]; }
 
 void UnitInfo::SetResource(ResourceType type, float v) { Set().Set(type, v); }
 Property& UnitInfo::operator[](PropertyType type) { return Set()[type]; }

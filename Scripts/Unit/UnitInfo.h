@@ -18,7 +18,10 @@ public:
     float GetResource(ResourceType type) const;
     void SetResource(ResourceType type, float v);
     Property& operator[](PropertyType type);
+    // The current value of a property.
+    float Value(PropertyType type) { return (*this)[type].Value(); }
     PropertySet& Set();
+    const PropertySet& Set() const;
 
     void SetCallBack(ResourceType rc, ResourceCallback fnc);
     void SetCallBack(PropertyType pt, PropertyCallback fnc);

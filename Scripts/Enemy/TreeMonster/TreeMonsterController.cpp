@@ -25,5 +25,5 @@ void TreeMonsterController::Attack() {
 
 void TreeMonsterController::Dead() {
     EnemyBaseController::Dead();
-    if (auto* sound = SoundManager::GetInstance()) sound->PlayAudio(kDeathEffect, false);
+    SoundManager::Play(kDeathEffect);
 }
