@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -67,12 +68,14 @@ TEST_F(RealTablesTest, FirstChapterSpawnsBothMonstersAtEveryGameLevel) {
 TEST_F(RealTablesTest, UpgradesAreConsistentAndThreeAlwaysQualify) {
     JsonAsset<Upgrade>::Load(true);
     const auto& table = *JsonAsset<Upgrade>::Dic;
-    int alwaysOffered = 0;
+    // Per receiver: a deal of three cards for the character or the train can always be made.
+    std::map<Tanglewick::EnumSets::LevelUpDataType, int> alwaysOffered;
     bool someConditions = false, someConflicts = false;
     std::set<Tanglewick::EnumSets::LevelUpDataType> receivers;
     std::set<bool> mults;
     for (const auto& [id, upgrade] : table) {
-        if (upgrade->Conditions.empty() && upgrade->Conflicts.empty()) ++alwaysOffered;
+        bool unconditioned = upgrade->Conditions.empty() && upgrade->Conflicts.empty();
+        std::set<Tanglewick::EnumSets::LevelUpDataType> ownReceivers;
         someConditions |= !upgrade->Conditions.empty();
         someConflicts |= !upgrade->Conflicts.empty();
         for (const auto& links : {upgrade->Conditions, upgrade->Conflicts})
@@ -85,6 +88,7 @@ TEST_F(RealTablesTest, UpgradesAreConsistentAndThreeAlwaysQualify) {
             ASSERT_TRUE(group.Bonuses && !group.Bonuses->empty()) << id;
             for (const auto& bonus : *group.Bonuses) {
                 receivers.insert(bonus.DataType);
+                ownReceivers.insert(bonus.DataType);
                 mults.insert(bonus.IsMult);
                 const auto* allowed = bonus.GetList();
                 ASSERT_TRUE(allowed) << id;
@@ -93,9 +97,13 @@ TEST_F(RealTablesTest, UpgradesAreConsistentAndThreeAlwaysQualify) {
                 EXPECT_TRUE(listed) << id << " raises " << NameOf(bonus.Type).value_or("?");
             }
         }
+        if (unconditioned)
+            for (auto receiver : ownReceivers) ++alwaysOffered[receiver];
     }
     EXPECT_GE(table.size(), 10u);
-    EXPECT_GE(alwaysOffered, 3) << "records without conditions and conflicts qualify at every deal";
+    for (auto receiver : receivers)
+        EXPECT_GE(alwaysOffered[receiver], 3) << NameOf(receiver).value_or("?")
+                                               << ": records without conditions and conflicts qualify at every deal";
     EXPECT_TRUE(someConditions && someConflicts);
     EXPECT_EQ(receivers.size(), 2u);
     EXPECT_EQ(mults.size(), 2u);
