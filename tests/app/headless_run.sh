@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the headless game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over <path of shardline>
+#   headless_run.sh clock|bad-input|game-over|win <path of shardline>
 set -uo pipefail
 
 check=$1
@@ -65,6 +65,14 @@ game-over)
   t=${last#status t=}
   t=${t%% *}
   [ "$t" -lt 400 ] || fail "the run went on to t=$t"
+  ;;
+win)
+  # Circling the whole battle survives it: the clock runs out at 300 s with the character alive.
+  run --headless --seconds 301 --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
+  expect_exit 0
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=300 clock="5 : 0" '*' over=1 '* ]] || fail "last line: $last"
+  [[ $last != *' hp=0/'* ]] || fail "the character fell: $last"
   ;;
 *)
   fail "unknown check '$check'"
