@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Depth2D.h"
@@ -8,7 +10,11 @@ using namespace platform;
 
 namespace {
 constexpr int kUnset = -12345;
-}
+
+// The shared counter never wraps in play: a thousand sorters at 120 frames a second for a century.
+constexpr std::int64_t kCenturyOfUpdates = 1000LL * 120 * 3600 * 24 * 365 * 100;
+static_assert(std::numeric_limits<decltype(Depth2D::Counter())>::max() > kCenturyOfUpdates);
+} // namespace
 
 class Depth2DTest : public EngineTest {
 protected:
@@ -45,7 +51,7 @@ TEST_F(Depth2DTest, TheOrderIsTheOffsetLessTheHeightRoundedDown) {
 TEST_F(Depth2DTest, ASorterAloneWorksOnEveryThirdUpdateOfTheSharedCounter) {
     Depth2D& d = sorter(0);
     for (int update = 1; update <= 9; ++update) {
-        int next = Depth2D::Counter() + 1;
+        std::int64_t next = Depth2D::Counter() + 1;
         EXPECT_EQ(frameSets({&d})[0], next % 3 == 0) << update;
         EXPECT_EQ(Depth2D::Counter(), next);
     }
@@ -65,7 +71,7 @@ TEST_F(Depth2DTest, ThreeSortersUpdatedInTurnLeaveTheWorkToOneOfThem) {
 TEST_F(Depth2DTest, ADisabledSorterNeitherWorksNorCounts) {
     Depth2D& d = sorter(0);
     d.setEnabled(false);
-    int counter = Depth2D::Counter();
+    std::int64_t counter = Depth2D::Counter();
     frames(4);
     EXPECT_EQ(Depth2D::Counter(), counter);
     EXPECT_EQ(order(d), kUnset);

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Enemy/EnemyBaseController.h"
 #include "Utilities/PoolManager.h"
@@ -34,11 +35,15 @@ protected:
     }
     // Spawns the unit of an enemy that has been returned to its pool once more.
     EnemyBaseController& respawn(UnitInfo& unit, platform::Vec3 at) {
-        auto& free = unitPool(unit.ID()).FreeList;
-        auto it = std::find(free.begin(), free.end(), platform::Ref<UnitInfo>(&unit));
-        EXPECT_NE(it, free.end());
-        std::rotate(free.begin(), it, it + 1); // the pool hands out its oldest free unit
+        handOutNext(unitPool(unit.ID()).FreeList, unit);
         return spawn(at, unit.ID());
+    }
+    // Makes a free pooled element the next one its pool hands out, its oldest free one.
+    template <class T>
+    static void handOutNext(std::vector<platform::Ref<T>>& free, T& element) {
+        auto it = std::find(free.begin(), free.end(), platform::Ref<T>(&element));
+        ASSERT_NE(it, free.end());
+        std::rotate(free.begin(), it, it + 1);
     }
     // Moves an enemy and the agent it follows.
     static void place(EnemyBaseController& e, platform::Vec3 at) {

@@ -39,6 +39,12 @@ protected:
         playerUnit()[PropertyType::BackpackMaxCapacity].SetBaseValue(capacity);
         playerUnit().SetResource(ResourceType::BackpackItemCount, items);
     }
+    // Returns a pickup to its pool and drops that same pickup again at once.
+    Exp& releaseAndDropAgain(Exp& exp, Vec3 at) {
+        PoolManager::GetInstance()->Release("Exp", &exp.object());
+        handOutNext(expPool().FreeList, exp.object());
+        return drop(at);
+    }
     float items() { return playerUnit().GetResource(ResourceType::BackpackItemCount); }
     static Collider2D& colliderOf(Exp& exp) { return *exp.object().getComponent<Collider2D>(); }
     Collider2D& character() { return *game->Player->getComponent<Collider2D>(); }
@@ -166,4 +172,44 @@ TEST_F(ExpPickupTest, PickupsOnTheirWayWhenABattleEndsLeaveANewBattleItsFullRoom
     ASSERT_GT(room, 0);
     for (int i = 0; i < room; ++i) ASSERT_TRUE(ExpCollectForceField::IsReserved(lying(true))) << i;
     EXPECT_FALSE(ExpCollectForceField::IsReserved(lying(true)));
+}
+
+TEST_F(ExpPickupTest, APickupReleasedMidHopAndDroppedAgainMakesOnlyItsNewHop) {
+    Exp& exp = drop({-8, 15, 0});
+    runUntil(backend.runTime() + 0.2);
+    ASSERT_FALSE(exp.jumpComplete);
+    const Vec3 at{8, 15, 0};
+    Exp& again = releaseAndDropAgain(exp, at);
+    ASSERT_EQ(&again, &exp);
+
+    // The first hop would have landed 0.2 s into this one, at the old spot.
+    const float reach = 3 * 1.2f + 2 * 1.2f; // the spread plus the height of the arc
+    const double landing = backend.runTime() + 0.4;
+    bool landedEarly = false;
+    float farthest = 0;
+    while (backend.runTime() + 0.02 < landing) {
+        frames(1);
+        landedEarly = landedEarly || exp.jumpComplete;
+        farthest = std::max(farthest, (exp.object().position() - at).length());
+    }
+    EXPECT_FALSE(landedEarly);
+    EXPECT_LE(farthest, reach + 1e-4f);
+    runUntil(landing + 0.05);
+    EXPECT_TRUE(exp.jumpComplete);
+    EXPECT_LE((exp.object().position() - at).length(), 3 * 1.2f + 1e-4f);
+}
+
+TEST_F(ExpPickupTest, APickupReleasedWhileFlyingLiesStillWhenDroppedAgain) {
+    Exp& exp = lying(true);
+    frames(1);
+    ASSERT_GT(exp.rb->velocity().length(), 8); // on its way to the magnet
+    Exp& again = releaseAndDropAgain(exp, {0, 20, 0});
+    ASSERT_EQ(&again, &exp);
+    runUntil(backend.runTime() + 0.45);
+    ASSERT_TRUE(exp.jumpComplete);
+    EXPECT_EQ(exp.rb->velocity(), Vec2{});
+    const Vec3 landed = exp.object().position();
+    frames(10);
+    EXPECT_EQ(exp.object().position(), landed);
+    EXPECT_FALSE(ExpCollectForceField::IsReserved(exp));
 }
