@@ -9,8 +9,8 @@
 #include "Utilities/PoolManager.h"
 #include "platform/core/Random.h"
 #include "support/EngineFixture.h"
+#include "support/EffectClips.h"
 #include "support/TempResources.h"
-#include "support/WavFile.h"
 
 // A battle without art, physics or navigation: the managers, a bare character, the stick, the
 // clock label and the win object, and one monster made of a unit and an enemy controller. The
@@ -68,7 +68,7 @@ protected:
     int enemies() const { return EnemyManager::Singleton()->totalEnemyCount(); }
     platform::SceneObject& stick() { return *find("Stick"); }
     platform::SceneObject& win() { return *find("Win"); }
-    size_t plays(int effect) { return backend.audioLog().playCount("Audio/fx" + std::to_string(effect)); }
+    size_t plays(int effect) { return backend.audioLog().playCount(effectClip(effect)); }
 
     static platform::SceneObject* find(const std::string& name) {
         for (const auto& root : platform::Engine::current().activeScene()->roots)
@@ -80,11 +80,7 @@ private:
     int frozenFrames = 0;
 
     void writeResources(const std::string& spawnTime, const std::string& spawnCount) {
-        std::string clips;
-        for (int i = 0; i < 12; ++i) {
-            res.write("Audio/fx" + std::to_string(i) + ".wav", silentWav(0.2));
-            clips += (i ? ", " : "") + std::string("\"Audio/fx") + std::to_string(i) + "\"";
-        }
+        std::string clips = writeEffectClips(res, 0.2);
         res.write("Data/UnitData.json", R"({
             "Dummy": {"ID": "Dummy", "UnitType": "Monster", "Properties": [
                 {"Type": "MaxHealth", "FuncValue": "10"}, {"Type": "MoveSpeed", "FuncValue": "1"}]}})");
@@ -100,7 +96,7 @@ private:
             {"type": "PoolManager", "fields": {"PrefabResourceName": ["Shot"]}}]}]})");
         res.write("Scenes/Menu.json", R"({"objects": []})");
         res.write("Scenes/Battle.json", R"({"objects": [
-            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": [)" + clips + R"(]}}]},
+            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" + clips + R"(}}]},
             {"template": "Pools"},
             {"name": "Player", "id": "player", "position": [3, -2, 4]},
             {"name": "Stick", "id": "stick"},

@@ -1,6 +1,7 @@
 #include "GameManager.h"
 #include "SoundManager.h"
 #include "support/EngineFixture.h"
+#include "support/EffectClips.h"
 #include "support/TempResources.h"
 #include "support/WavFile.h"
 
@@ -13,15 +14,11 @@ protected:
     SoundManager* sound = nullptr;
 
     void SetUp() override {
-        std::string clips;
-        for (int i = 0; i < 12; ++i) {
-            res.write("Audio/fx" + std::to_string(i) + ".wav", silentWav(0.5));
-            clips += (i ? ", " : "") + std::string("\"Audio/fx") + std::to_string(i) + "\"";
-        }
+        std::string clips = writeEffectClips(res, 0.5);
         res.write("Audio/m0.wav", silentWav(2));
         res.write("Audio/m1.wav", silentWav(2));
         res.write("Sound.json", R"({"objects": [{"name": "Sound", "components": [{"type": "SoundManager",
-            "fields": {"audioClips": [)" + clips + R"(], "sceneAudioClips": ["Audio/m0", "Audio/m1"],
+            "fields": {"audioClips": )" + clips + R"(, "sceneAudioClips": ["Audio/m0", "Audio/m1"],
             "musicVolume": 0.2, "soundVolume": 0.9}}]}]})");
         sound = engine->instantiate("Sound")->getComponent<SoundManager>();
     }

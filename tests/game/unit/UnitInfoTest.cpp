@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <vector>
 
 #include "GameManager.h"
@@ -9,7 +10,8 @@ constexpr const char* kTable = R"({
                                                                  {"Type": "MaxExp", "FuncValue": "2.5"}]},
   "Tiny": {"ID": "Tiny", "UnitType": "Monster", "Properties": [{"Type": "MaxExp", "FuncValue": "0.5"}]},
   "Player": {"ID": "Player", "UnitType": "Player", "Properties": [{"Type": "MaxExp", "FuncValue": "1"},
-                                                                   {"Type": "MaxHealth", "FuncValue": "50 + lv * 10"}]}
+                                                                   {"Type": "MaxHealth", "FuncValue": "50 + lv * 10"}]},
+  "Train": {"ID": "Train", "UnitType": "Train", "Properties": [{"Type": "MaxExp", "FuncValue": "1"}]}
 })";
 } // namespace
 
@@ -77,4 +79,12 @@ TEST_F(UnitInfoTest, WritingTheCurrentLevelChangesNothing) {
     hp.SetAddValue(5);
     u->SetLevel(4);
     EXPECT_FLOAT_EQ((*u)[PropertyType::MaxHealth].Value(), 105);
+}
+
+TEST_F(UnitInfoTest, ATrainLevelUpWithoutAPageManagerFailsAndKeepsItsLevel) {
+    UnitInfo* t = makeUnit("Train", 1);
+    t->SetResource(ResourceType::Exp, 1);
+    EXPECT_THROW(t->TryLevelUp(), std::runtime_error);
+    EXPECT_EQ(t->Level(), 1);
+    EXPECT_EQ(t->GetResource(ResourceType::Exp), 1);
 }

@@ -1,0 +1,76 @@
+#include "GameManager.h"
+#include "StatusLine.h"
+#include "game/unit/UnitFixture.h"
+
+using namespace platform;
+
+namespace {
+constexpr const char* kTable = R"({
+  "Hero": {"ID": "Hero", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "100"},
+                                                               {"Type": "BackpackMaxCapacity", "FuncValue": "5"}]},
+  "Cracked": {"ID": "Cracked", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "lv +"}]}
+})";
+constexpr const char* kBattleFields = R"(status t=7 clock="" level=1 paused=0 over=0)";
+} // namespace
+
+class StatusLineTest : public UnitTest {
+protected:
+    void SetUp() override { useTable(kTable); }
+    GameManager& startGame() { return *make("game").addComponent<GameManager>(); }
+};
+
+TEST_F(StatusLineTest, WithoutABattleManagerTheLineOnlySaysSo) { EXPECT_EQ(statusLine(3), "status t=3 nogame=1"); }
+
+TEST_F(StatusLineTest, AWholeCharacterShowsHealthAndBackpackInWholeNumbers) {
+    GameManager& game = startGame();
+    UnitInfo* hero = makeUnit("Hero");
+    game.Player = &hero->object();
+    hero->AddLife(-30);
+    hero->SetResource(ResourceType::BackpackItemCount, 2);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5");
+}
+
+class BrokenCharacterTest;
+struct BrokenCharacter {
+    const char* name;
+    SceneObject* (BrokenCharacterTest::*character)();
+    const char* tail; // what follows the battle fields
+    friend void PrintTo(const BrokenCharacter& c, std::ostream* os) { *os << c.name; }
+};
+
+class BrokenCharacterTest : public StatusLineTest, public ::testing::WithParamInterface<BrokenCharacter> {
+public:
+    SceneObject* none() { return nullptr; }
+    SceneObject* withoutAUnit() { return &make("bare"); }
+    SceneObject* destroyed() {
+        SceneObject* o = &makeUnit("Hero")->object();
+        engine->destroy(*o);
+        return o;
+    }
+    SceneObject* ofAnUnknownRecord() { return unit("Nobody"); }
+    SceneObject* withABrokenFormula() { return unit("Cracked"); }
+
+private:
+    SceneObject* unit(const char* id) {
+        UnitInfo* u = makeUnit(id);
+        return u ? &u->object() : nullptr;
+    }
+};
+
+TEST_P(BrokenCharacterTest, TheLineShowsWhatItCanAndGoesOn) {
+    GameManager& game = startGame();
+    LogCapture log; // the broken units' own errors
+    game.Player = (this->*GetParam().character)();
+    frames(1);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, BrokenCharacterTest,
+                         ::testing::Values(BrokenCharacter{"None", &BrokenCharacterTest::none, ""},
+                                           BrokenCharacter{"WithoutAUnit", &BrokenCharacterTest::withoutAUnit, ""},
+                                           BrokenCharacter{"Destroyed", &BrokenCharacterTest::destroyed, ""},
+                                           BrokenCharacter{"OfAnUnknownRecord", &BrokenCharacterTest::ofAnUnknownRecord,
+                                                           " hp=? backpack=?"},
+                                           BrokenCharacter{"WithABrokenFormula", &BrokenCharacterTest::withABrokenFormula,
+                                                           " hp=? backpack=?"}),
+                         [](const auto& info) { return std::string(info.param.name); });

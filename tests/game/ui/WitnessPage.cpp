@@ -1,0 +1,3 @@
+#include "game/ui/WitnessPage.h"
+
+PLATFORM_REGISTER_COMPONENT(WitnessPage);
