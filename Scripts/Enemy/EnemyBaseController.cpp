@@ -1,13 +1,12 @@
 #include "Enemy/EnemyBaseController.h"
 
-#include <cmath>
-
 #include "Depth2D.h"
 #include "HurtFlash.h"
 #include "Enemy/EnemyManager.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
 #include "Utilities/PoolManager.h"
+#include "Utilities/WholeNumber.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -97,7 +96,7 @@ void EnemyBaseController::OnUpdate() {
     if (m_EntityInternalTimer > 0) RunBehaviour(_behaviour);
     if (DamageableTime > 0 && damageable && damageableOwner &&
         Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
-        DoDamage(*damageable, static_cast<int>(std::trunc(Prop(PropertyType::Dmg))), kContactForce);
+        DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
         DamageableTime = m_EntityInternalTimer;
     }
     m_Schedule.RunSchedule();
@@ -230,7 +229,7 @@ void EnemyBaseController::onTriggerEnter(Collider2D& other) {
     damageable = hitBox->GetDamageable();
     damageableOwner = dynamic_cast<Component*>(damageable);
     if (!damageable) return;
-    DoDamage(*damageable, static_cast<int>(std::trunc(Prop(PropertyType::Dmg))), kContactForce);
+    DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
     DamageableTime = m_EntityInternalTimer;
 }
 

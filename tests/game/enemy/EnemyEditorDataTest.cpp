@@ -86,6 +86,25 @@ TEST_F(EnemyEditorDataTest, AnInstanceTakesItsStatsFromTheUnitRecordAtTheLevel) 
     EXPECT_EQ(editor->BaseHealth(), 5); // the editor asset is left as it was
 }
 
+TEST_F(EnemyEditorDataTest, FormulasGivingNaNOrHugeValuesMakeBoundedWholeStats) {
+    res.write("Data/UnitData.json", R"({"Wisp": {"ID": "Wisp", "UnitType": "Monster", "Properties": [
+        {"Type": "MaxHealth", "FuncValue": "lv == 1 ? 1e30 : 0 / 0"},
+        {"Type": "Dmg", "FuncValue": "lv == 1 ? 0 / 0 : -1e30"}]}})");
+    state("Wisp", R"("entityName": "Wisp", "baseHealth": 5, "baseDamage": 1)");
+    auto editor = loadState("Wisp");
+    ASSERT_TRUE(editor);
+    struct Case {
+        int level, health, damage;
+        bool dead;
+    };
+    for (auto c : {Case{1, INT_MAX, 0, false}, Case{2, 0, -INT_MAX, true}}) {
+        auto made = editor->CreateInstance(c.level);
+        EXPECT_EQ(made->BaseHealth(), c.health) << c.level;
+        EXPECT_EQ(made->BaseDamage(), c.damage) << c.level;
+        EXPECT_EQ(made->IsDead(), c.dead) << c.level;
+    }
+}
+
 TEST_F(EnemyEditorDataTest, AnInstanceWithoutAUnitRecordKeepsTheEditorValues) {
     res.write("Data/UnitData.json", "{}");
     state("Ghost", R"("minLevelRequired": 1, "maxLevelRequired": 4, "entityName": "Ghost", "baseHealth": 7,
