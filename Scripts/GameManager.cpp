@@ -57,7 +57,9 @@ void GameManager::onStart() {
 void GameManager::onFrame() { SpawnTick(); }
 
 void GameManager::onDestroy() {
-    // The train engine loop belongs to the battle; it must not play on in the next scene.
+    // The train engine loop belongs to the battle; it must not play on in the next scene. A
+    // duplicate removing itself is not the battle ending.
+    if (Singleton() != this) return;
     if (auto* sound = SoundManager::GetInstance()) sound->StopAudio(kTrainEngineEffect);
 }
 
@@ -88,7 +90,10 @@ void GameManager::SpawnTick() {
     spawnTimer += Time::deltaTime();
     if (spawnTimer < chapter->SpawnTimeValue) return;
     spawnTimer = 0;
-    for (int i = 0; static_cast<float>(i) < chapter->SpawnCountValue; ++i)
+    // Never more calls than the registry can take: past its cap a call only logs a refusal, so a
+    // runaway count (1e9, Infinity) spawns the same enemies without looping on for ever.
+    float calls = std::min(chapter->SpawnCountValue, static_cast<float>(registry->MaxEnemySet + 1));
+    for (int i = 0; static_cast<float>(i) < calls; ++i)
         registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -97,3 +98,16 @@ TEST_F(SpawnTickTest, AFailingIntervalFormulaEndsOneTickAndTheFileValuesServeThe
     EXPECT_EQ(log.count(LogLevel::Exception), 2u);
     EXPECT_TRUE(log.contains(LogLevel::Exception, "SpawnTime"));
 }
+
+class RunawayCountTest : public SpawnTickTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RunawayCountTest, AHugeOrInfiniteCountFillsTheRegistryAndTheTickEnds) {
+    startBattle("1", GetParam());
+    EnemyManager::Singleton()->MaxEnemySet = 4;
+    LogCapture log;
+    runGameTime(1.1);
+    EXPECT_EQ(enemies(), 5);
+    auto messages = log.texts(LogLevel::Message);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "超出刷怪上限！"), 0); // no call past the cap
+}
+INSTANTIATE_TEST_SUITE_P(Counts, RunawayCountTest, ::testing::Values("1e9", "1 / 0"));

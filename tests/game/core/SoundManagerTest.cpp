@@ -96,3 +96,13 @@ TEST_F(SoundManagerTest, LeavingTheBattleStopsTheTrainEngineLoop) {
     EXPECT_EQ(events()[1].kind, Kind::Stop);
     EXPECT_EQ(events()[1].voice, "Sound Source1");
 }
+
+TEST_F(SoundManagerTest, ASecondBattleManagerRemovedAsADuplicateLeavesTheLoopPlaying) {
+    make("GameManager").addComponent<GameManager>();
+    sound->PlayAudio(1, true);
+    frames(2);
+    make("Another GameManager").addComponent<GameManager>();
+    frames(2);
+    ASSERT_EQ(events().size(), 1u);
+    EXPECT_EQ(events()[0].kind, Kind::Play);
+}
