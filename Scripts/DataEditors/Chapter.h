@@ -43,7 +43,6 @@ public:
         platform::Color ValueColor() const;
         void OnFuncChange();
         void HandleValue(int level) { value_ = GetValue(level); }
-        void OnChange() {}
     };
 
     int Level = 1;

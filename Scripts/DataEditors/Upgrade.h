@@ -40,7 +40,6 @@ public:
         // DataType. Each list is built once and kept.
         const std::vector<EnumName<PropertyType>>* GetList() const;
         std::string_view multText() const { return IsMult ? "x" : "+"; }
-        void OnChange() {}
     };
 
     struct BonusGroup {
@@ -55,7 +54,6 @@ public:
 
         // Editing aid: the rarity's colour, as on the card outlines.
         platform::Color Color() const;
-        void OnChange() {}
     };
 
     std::optional<std::string> bonusName;

@@ -25,8 +25,6 @@ public:
     void Idle();
     void Walk();
     void MeleeAttack();
-    // Range mode plays no animation of its own; see the note in the .cpp.
-    void RangeAttack() {}
     void Fly();
 
     PlayerAnimationController& SetSkillOnStart(PlayerSkillState skill, Action action);

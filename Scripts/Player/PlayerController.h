@@ -33,7 +33,6 @@ public:
         return Tanglewick::EnumSets::HostilityIdentifier::Player;
     }
     void DoDamage(IDamageable& damageable, int damageValue, float force) override;
-    void SetDetailCollider(bool) {}
 
     void OnBackpackItemCountChange(float value);
     void OnShardPickupRadiusChange(float origin, float value);
