@@ -236,7 +236,7 @@ int PhysicsWorld::overlapCircle(Vec2 center, float radius, const ContactFilter2D
                                 std::vector<Collider2D*>& out) {
     ColliderShape shape;
     if (!shape.setCircle(toB2(center), radius)) {
-        Log::error("Physics: an overlap circle needs a finite centre and a finite radius of at least 0; nothing is found");
+        Log::error("Physics: an overlap circle needs a finite centre and a radius of at least 0 with a finite area; nothing is found");
         out.clear();
         return 0;
     }
