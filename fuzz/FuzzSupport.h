@@ -24,10 +24,10 @@ constexpr std::array<std::string_view, 22> kEndingWords{
     "lv",  "x",     "Floor", "Ceil", "Abs",  "Pow",  "Sqrt",      "Sin",       "Cos",   "Tan",  "Max",
     "Min", "var",   "const", "true", "false", "null", "undefined", "NaN",       "Infinity", "typeof", "this"};
 // Functions, constructors and loops, with a few names to keep things in.
-constexpr std::array<std::string_view, 24> kGuardedWords{
-    "function", "return", "new",   "while",  "do",             "if",    "else",  "break",
-    "continue", "throw",  "try",   "catch",  "finally",        "Object", "Array", "defineProperty",
-    "push",     "length", "value", "a",      "b",              "f",      "g",     "h"};
+constexpr std::array<std::string_view, 25> kGuardedWords{
+    "function", "return", "new",   "while", "do",  "if",  "else",   "break", "continue",
+    "throw",    "try",    "catch", "finally", "Object", "Array", "defineProperty", "get",
+    "value",    "push",   "length", "a",    "b",   "f",   "g",      "h"};
 constexpr std::string_view kPunctuation = " \t\r\n+-*/%()<>=!?:&|^~.,;{}'\"";
 
 inline bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }

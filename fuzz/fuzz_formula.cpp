@@ -8,7 +8,7 @@
 
 namespace {
 // Small, so that a formula that fills the engine's memory gets there in a few steps.
-constexpr std::size_t kMemoryLimit = 2u << 20;
+constexpr std::size_t kMemoryLimit = 512u << 10;
 
 void refuel() { FormulaEvaluator::Parse("0", fuzz::kFuelRefill); }
 } // namespace

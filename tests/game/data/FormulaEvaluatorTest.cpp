@@ -110,7 +110,7 @@ TEST(FormulaEvaluator, AFormulaThatLeavesTheEngineUnusableGetsAFreshOneWithOneLi
         bool poisonFails; // else the first formula after it fails
     };
     const Case cases[] = {
-        {"filling the budget through a global", "(hog = [], 0); while (true) hog.push('' + hog.length)", true},
+        {"filling the budget through a global", "(hog = null, 0); while (true) hog = {next: hog}", true},
         {"a throwing getter on x", "Object.defineProperty(this, 'x', {get: function () { throw 'poisoned'; }})",
          true},
         {"a throwing getter on the level",
