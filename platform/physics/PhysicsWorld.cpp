@@ -372,7 +372,7 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
     if (!c.buildShape(ShapeFrame(c.object(), body.b2().GetTransform()), shape)) {
         if (!c.badShapeLogged_)
             Log::error(c.typeName() + " on '" + c.object().name() +
-                       "': its outline is empty or not finite; it touches nothing until that changes");
+                       "': its outline is empty, too large or not finite; it touches nothing until that changes");
         c.badShapeLogged_ = true;
         c.filterLayer_ = c.object().layer();
         body.applyMass();

@@ -98,7 +98,7 @@ TEST_F(ColliderShapeTest, BadOutlinesAndLayersAreLoggedAndTouchNothingUntilMende
         Collider2D& collider = c.make(thing);
         steps(2);
         EXPECT_EQ(log.count(LogLevel::Error), 1u);
-        EXPECT_TRUE(log.contains(LogLevel::Error, "on 'thing': its outline is empty or not finite"));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "on 'thing': its outline is empty, too large or not finite"));
         EXPECT_FALSE(collider.isSimulated());
         EXPECT_EQ(count("probe triggerEnter thing"), 0u);
         c.mend(collider);
