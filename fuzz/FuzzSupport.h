@@ -21,13 +21,12 @@ namespace fuzz {
 // and '\' no formula can name the fuel of GuardFormula below.
 namespace detail {
 constexpr std::array<std::string_view, 22> kEndingWords{
-    "lv",  "x",     "Floor", "Ceil", "Abs",  "Pow",  "Sqrt",      "Sin",       "Cos",   "Tan",  "Max",
-    "Min", "var",   "const", "true", "false", "null", "undefined", "NaN",       "Infinity", "typeof", "this"};
+    "lv",  "x",   "Floor", "Ceil", "Abs",   "Pow",  "Sqrt",      "Sin", "Cos",      "Tan",    "Max",
+    "Min", "var", "const", "true", "false", "null", "undefined", "NaN", "Infinity", "typeof", "this"};
 // Functions, constructors and loops, with a few names to keep things in.
 constexpr std::array<std::string_view, 25> kGuardedWords{
-    "function", "return", "new",   "while", "do",  "if",  "else",   "break", "continue",
-    "throw",    "try",    "catch", "finally", "Object", "Array", "defineProperty", "get",
-    "value",    "push",   "length", "a",    "b",   "f",   "g",      "h"};
+    "function", "return", "new", "while", "do", "if", "else", "break", "continue", "throw", "try", "catch", "finally",
+    "Object", "Array", "defineProperty", "get", "value", "push", "length", "a", "b", "f", "g", "h"};
 constexpr std::string_view kPunctuation = " \t\r\n+-*/%()<>=!?:&|^~.,;{}'\"";
 
 inline bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }

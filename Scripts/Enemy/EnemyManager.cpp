@@ -27,7 +27,7 @@ void EnemyManager::RegisterInstance() {
     if (Chapter) Chapter->Level = 0; // so that the first request, for any game level, builds the table
     else Log::error("EnemyManager: the Chapter table has no record \"Chapter_1\"");
     // The cap is also the agent pool's pre-size and bounds the calls of one spawn tick.
-    MaxEnemySet = WithinPoolBound(MaxEnemySet, "EnemyManager MaxEnemySet");
+    MaxEnemySet = WithinPoolBound(MaxEnemySet, "EnemyManager", "MaxEnemySet");
     NavAgentPool = std::make_unique<PrefabPool>("NavAgent", MaxEnemySet, 5);
     try {
         NavAgentPool->InitPrePool([](Ref<SceneObject>) {});

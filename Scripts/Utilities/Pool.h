@@ -49,7 +49,7 @@ public:
     void InitPrePool(Action keep) {
         DropDestroyed();
         KeepFunc = std::move(keep);
-        const int preSize = WithinPoolBound(PreSize, PoolName + " PreSize");
+        const int preSize = WithinPoolBound(PreSize, PoolName, "PreSize");
         while (static_cast<int>(FreeList.size()) < preSize) FreeList.push_back(Make());
     }
 
@@ -58,7 +58,7 @@ public:
         if (FreeList.empty()) {
             platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) + " Used:" +
                                    std::to_string(UsedList.size()));
-            const int addSize = WithinPoolBound(AddSize, PoolName + " AddSize");
+            const int addSize = WithinPoolBound(AddSize, PoolName, "AddSize");
             for (int i = 0; i < addSize; ++i) FreeList.push_back(Make());
             if (FreeList.empty()) throw std::runtime_error(PoolName + ": the pool is empty and makes no objects");
         }

@@ -5,5 +5,5 @@
 // beyond it (a pre-size of 10^9) would make one call run for minutes and exhaust memory.
 inline constexpr int kPoolBound = 100000;
 
-// count, or kPoolBound when count is larger, with one log line naming what was cut.
-int WithinPoolBound(int count, std::string_view what);
+// count, or kPoolBound when count is larger, with one log line naming whose count was cut.
+int WithinPoolBound(int count, std::string_view owner, std::string_view what);
