@@ -10,12 +10,13 @@ import os
 import sys
 
 # Physics layers, as Resources/Settings/Physics.json names them.
-PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY = 1, 2, 3, 4, 5, 6, 7
+PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
 
 EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath", "UpgradePage",
            "TurretShot", "PlayerDeath", "Win", "AutoAttack", "HitLands", "ButtonB"]
 FACINGS = ["Up", "Down", "Left", "Right"]
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
+EDGE_THICKNESS = 4
 
 
 def comp(kind, **fields):
@@ -50,6 +51,20 @@ def managers():
     ]
 
 
+def map_edges():
+    """Solid walls just outside the walkable area, which the nav mesh also covers: the character
+    stays on the ground that is drawn, where the enemies can reach it."""
+    half_w, half_h, t = MAP_WIDTH / 2, MAP_HEIGHT / 2, EDGE_THICKNESS
+    walls = [("Left", [-half_w - t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Right", [half_w + t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Bottom", [0, -half_h - t / 2], [MAP_WIDTH, t]),
+             ("Top", [0, half_h + t / 2], [MAP_WIDTH, t])]
+    return {"name": "MapEdge", "children": [
+        {"name": "Edge" + side, "layer": MAP_EDGE, "position": position + [0], "components": [
+            comp("Body2D", type="Static"), comp("BoxCollider2D", size=size)]}
+        for side, position, size in walls]}
+
+
 def world():
     ground = []
     for ix in range(MAP_WIDTH // TILE):
@@ -65,6 +80,7 @@ def world():
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        map_edges(),
     ]
 
 
