@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/NullAudio.h"
+#include "platform/sdl/StderrHold.h"
 
 namespace platform {
 namespace {
@@ -114,7 +115,14 @@ bool SdlAudio::isPlaying(int voice) const {
 
 std::unique_ptr<AudioDevice> openAudioDevice() {
     std::string error;
-    if (auto mixer = SdlAudio::open(error)) return mixer;
+    {
+        // Without a sound card ALSA prints eight lines of its own; the one below says it all.
+        StderrHold probing;
+        if (auto mixer = SdlAudio::open(error)) {
+            probing.release();
+            return mixer;
+        }
+    }
     Log::message("No sound: the audio device could not be opened (" + error + ")");
     return std::make_unique<NullAudio>();
 }

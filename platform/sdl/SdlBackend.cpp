@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/StderrHold.h"
+#include "platform/sdl/VideoDriver.h"
 
 namespace platform {
 namespace {
@@ -29,8 +31,17 @@ SDL_Point windowSize() {
 }
 } // namespace
 
-SdlBackend::SdlBackend(const std::string& title) : video_((setHints(), SDL_INIT_VIDEO)) {
-    if (!video_.ready()) throw std::runtime_error(std::string("No video: ") + SDL_GetError());
+SdlBackend::SdlBackend(const std::string& title) {
+    setHints();
+    {
+        // The drivers that fail on the way print their own lines; SDL's error says enough.
+        StderrHold probing;
+        video_.emplace(SDL_INIT_VIDEO);
+        if (!video_->ready()) throw std::runtime_error(std::string("No video: ") + SDL_GetError());
+        if (auto refusal = videoDriverRefusal(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER)))
+            throw std::runtime_error(*refusal);
+        probing.release();
+    }
     SDL_Point size = windowSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -20,7 +21,8 @@ public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 
-    // Throws std::runtime_error when no window can be made.
+    // Throws std::runtime_error when no window can be made, or only one that nobody would see
+    // (see videoDriverRefusal).
     explicit SdlBackend(const std::string& title = "Shardline");
 
     double beginFrame(std::vector<InputEvent>& events) override;
@@ -32,7 +34,7 @@ public:
 private:
     void updateArea();
 
-    SdlSubsystem video_;
+    std::optional<SdlSubsystem> video_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<DrawListRenderer> painter_;

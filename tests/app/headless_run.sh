@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks of the headless game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win <path of shardline>
+# Checks of the game run as a player of the command line sees it.
+#   headless_run.sh clock|bad-input|game-over|win|no-display <path of shardline>
 set -uo pipefail
 
 check=$1
@@ -73,6 +73,15 @@ win)
   last=$(tail -n 1 "$work/out")
   [[ $last == 'status t=300 clock="5 : 0" '*' over=1 '* ]] || fail "last line: $last"
   [[ $last != *' hp=0/'* ]] || fail "the character fell: $last"
+  ;;
+no-display)
+  # Without a display the window is refused at once instead of running unseen on SDL's
+  # offscreen driver (the timeout only stops a run that did not refuse).
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" >"$work/out" 2>"$work/err"
+  rc=$?
+  expect_exit 1
+  expect_error "cannot open a window (no display found: SDL offers only its "
+  expect_error "Run 'make demo' to play headless."
   ;;
 *)
   fail "unknown check '$check'"
