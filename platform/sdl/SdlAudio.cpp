@@ -113,6 +113,12 @@ bool SdlAudio::isPlaying(int voice) const {
     return false;
 }
 
+// The game pauses no channel of its own, so all of them go on together.
+void SdlAudio::setSuspended(bool suspended) {
+    if (suspended) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 std::unique_ptr<AudioDevice> openAudioDevice() {
     std::string error;
     {

@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 // Room left for the window's title bar and frame inside the display's usable area.
 constexpr int kDecorationPixels = 48;
+// Longest wait for an event while in the background, so a quit is never far away.
+constexpr int kBackgroundWaitMs = 100;
 
 void setHints() {
     // Touches come as finger events only, and the mouse makes no touches.
@@ -66,10 +68,13 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
     double dt = pacer_.startFrame();
     updateArea();
     SDL_Event e;
+    bool wasInBackground = background_.inBackground();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateArea();
+        background_.see(e);
         input_.translate(e, view_, events);
     }
+    if (background_.inBackground() != wasInBackground) audio_->setSuspended(background_.inBackground());
     return dt;
 }
 
@@ -78,6 +83,11 @@ void SdlBackend::present(const DrawList& draws) {
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlBackend::endFrame(int targetFrameRate) { pacer_.waitForFrameRate(targetFrameRate); }
+void SdlBackend::endFrame(int targetFrameRate) {
+    // In the background nothing is drawn: wait for the events that bring the app back rather
+    // than spinning at the frame rate.
+    if (background_.inBackground()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    else pacer_.waitForFrameRate(targetFrameRate);
+}
 
 } // namespace platform

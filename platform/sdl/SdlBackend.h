@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Backend.h"
+#include "platform/sdl/BackgroundWatch.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
@@ -30,6 +31,8 @@ public:
     void present(const DrawList& draws) override;
     AudioDevice& audio() override { return *audio_; }
     void endFrame(int targetFrameRate) override;
+    // Minimised, hidden or sent to the background by the system; sound is held meanwhile.
+    bool inBackground() const override { return background_.inBackground(); }
 
 private:
     void updateArea();
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     FramePacer pacer_;
     SdlInput input_;
+    BackgroundWatch background_;
     InputView view_;
     ScreenArea area_;
 };
