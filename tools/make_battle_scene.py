@@ -153,13 +153,14 @@ def ui():
         {"name": "HUD", "id": "hud", "components": [
             box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), comp("PanelGroup"),
             comp("UIBaseController", UIType="HUD")], "children": [
-            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [420, 44]),
+            # The health bar ends well short of the clock's box, which holds "4 : 59" at this size.
+            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [330, 44]),
                                                    comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "Health", "id": "health", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -46], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -46], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
-                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [600, 110]),
+                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
                 comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]}]},
         {"name": "Win", "id": "win", "active": False, "components": [
             box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 200], [1000, 200]),
@@ -167,7 +168,8 @@ def ui():
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
             {"name": "StickArea", "id": "stick", "components": [
-                box([0, 0], [0.62, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
+                # The lower left, clear of the buttons.
+                box([0, 0], [0.6, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
                 comp("Image", color=[1, 1, 1, 0]),
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
