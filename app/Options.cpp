@@ -22,7 +22,7 @@ const char* Options::usage() {
            "                 [--screenshot T:PATH]... [--scene NAME]\n"
            "  --headless          run without a window at a fixed frame time, as fast as possible\n"
            "  --seconds N         game seconds to run (headless)\n"
-           "  --seed S            seed of the random numbers\n"
+           "  --seed S            seed of the random numbers, 0 or more (headless default 1)\n"
            "  --input FILE        replay an input script (see README)\n"
            "  --fps F             headless frames per second (default 60)\n"
            "  --screenshot T:PATH write the frame at game time T as a PNG (headless)\n"
