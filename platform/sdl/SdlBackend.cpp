@@ -75,7 +75,8 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
         input_.translate(e, view_, events);
     }
     if (background_.inBackground() != wasInBackground) audio_->setSuspended(background_.inBackground());
-    return dt;
+    // The first frame back is not charged with the last wait in the background.
+    return wasInBackground && !background_.inBackground() ? 0.0 : dt;
 }
 
 void SdlBackend::present(const DrawList& draws) {

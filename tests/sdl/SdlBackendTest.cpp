@@ -55,8 +55,10 @@ TEST_F(SdlBackendTest, AMinimisedWindowIsInTheBackgroundUntilItIsRestored) {
     backend.endFrame(120); // waits for an event instead of a frame
     windowEvent(SDL_WINDOWEVENT_RESTORED);
     // The wait leaves SDL's end-of-poll mark before the event: it is seen a frame later.
-    for (int frame = 0; frame < 2 && backend.inBackground(); ++frame) backend.beginFrame(events);
+    double firstFrameBack = -1;
+    for (int frame = 0; frame < 2 && backend.inBackground(); ++frame) firstFrameBack = backend.beginFrame(events);
     EXPECT_FALSE(backend.inBackground());
+    EXPECT_EQ(firstFrameBack, 0.0) << "no time passes for the game in the background";
 }
 
 // The window's drawing is that of the offscreen pictures; here it runs through the window path.
