@@ -28,6 +28,17 @@ expect_error() {
   grep -qF -- "$1" "$work/err" || fail "no error saying '$1' in: $(head -c 400 "$work/err")"
 }
 
+# Runs the app with the arguments after the first: it must refuse them with exit code 2,
+# say the first argument on stderr and print no status line.
+expect_refusal() {
+  local error=$1
+  shift
+  run "$@"
+  expect_exit 2
+  expect_error "$error"
+  [ ! -s "$work/out" ] || fail "a refused run printed status lines: $*"
+}
+
 case $check in
 clock)
   # The clock ticks at once, so 65 seconds into the battle it reads 1 : 6.
@@ -38,47 +49,28 @@ clock)
     fail "t=65 line: $(grep '^status t=65 ' "$work/out")"
   ;;
 bad-input)
-  run --headless --seconds 5 --input "$work/missing.txt"
-  expect_exit 2
-  expect_error "cannot read the input script '$work/missing.txt'"
-
-  run --headless --seconds 5 --input "$work"
-  expect_exit 2
-  expect_error "'$work' is a folder"
+  expect_refusal "cannot read the input script '$work/missing.txt'" --headless --seconds 5 --input "$work/missing.txt"
+  expect_refusal "'$work' is a folder" --headless --seconds 5 --input "$work"
 
   printf '0.5 stick 1 0\n1.0 jump\n' >"$work/typo.txt"
-  run --headless --seconds 5 --input "$work/typo.txt"
-  expect_exit 2
-  expect_error "$work/typo.txt: line 2: unknown command 'jump'"
+  expect_refusal "$work/typo.txt: line 2: unknown command 'jump'" --headless --seconds 5 --input "$work/typo.txt"
 
   printf '0.5 stick 1 0\n1.0 tap Space\n0.75 stick 0 0\n' >"$work/order.txt"
-  run --headless --seconds 5 --input "$work/order.txt"
-  expect_exit 2
-  expect_error "$work/order.txt: line 3: the time 0.75 comes before the time of line 2"
+  expect_refusal "$work/order.txt: line 3: the time 0.75 comes before the time of line 2" \
+    --headless --seconds 5 --input "$work/order.txt"
 
   printf '1 \033[2J\n' >"$work/escape.txt"
-  run --headless --seconds 5 --input "$work/escape.txt"
-  expect_exit 2
-  expect_error "line 1: unknown command '\\x1B[2J'"
+  expect_refusal "line 1: unknown command '\\x1B[2J'" --headless --seconds 5 --input "$work/escape.txt"
 
   # An endless file is refused once it passes the cap, not read until memory runs out.
-  run --headless --seconds 5 --input /dev/zero
-  expect_exit 2
-  expect_error "the input script '/dev/zero' is larger than 64 MB"
+  expect_refusal "the input script '/dev/zero' is larger than 64 MB" --headless --seconds 5 --input /dev/zero
 
-  run --headless --seconds 5 --input
-  expect_exit 2
-  expect_error "--input needs a value"
-
-  run --headless --seconds 5 --seed -1
-  expect_exit 2
-  expect_error "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"
+  expect_refusal "--input needs a value" --headless --seconds 5 --input
+  expect_refusal "--seed needs a whole number from 0 to 18446744073709551615, not '-1'" --headless --seconds 5 --seed -1
 
   run --headless --seconds 5 --scene "3 Moon"
   expect_exit 1
   expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '2 Demo'"
-
-  [ ! -s "$work/out" ] || fail "a refused run printed status lines"
   ;;
 game-over)
   # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there.
