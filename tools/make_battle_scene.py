@@ -35,8 +35,9 @@ MOUNT = [0, 0.08, 0]  # on the carriage sprites' turret ring, in every heading
 CONTINUE_BUTTON = [0, -150]
 # The order of TrainPathController.Direction.
 HEADINGS = ["Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "DownRight", "Unknown"]
-# The draw order of units at height 0, as Depth2D gives it.
-UNIT_ORDER = 1000
+# The draw order of the cars at height 0, as Depth2D gives it: below every character and enemy
+# (1000 at height 0) anywhere on the map, as the train runs on the ground they walk over.
+CAR_ORDER = 800
 
 
 def comp(kind, **fields):
@@ -175,7 +176,7 @@ def car_start(index):
 
 
 def start_order(index):
-    return UNIT_ORDER - math.floor(car_start(index)[1])
+    return CAR_ORDER - math.floor(car_start(index)[1])
 
 
 def share_zone():
@@ -189,8 +190,8 @@ def share_zone():
         comp("TrainShare", ShardProportion=ref("shardBar"), ShardNeedTime=3)], "children": [
         {"name": "ZoneMark", "components": [
             comp("SpriteRenderer", sprite="Img/Train/ShareZone", sortingOrder=-24000)]},
-        {"name": "ShardBarCanvas", "position": [0, 2.4, 0], "scale": 0.01, "components": [
-            comp("Canvas", space="World", referenceResolution=[340, 48])], "children": [bar]}]}
+        {"name": "ShardBarCanvas", "position": [0, 2.6, 0], "scale": 0.01, "components": [
+            comp("Canvas", space="World", referenceResolution=[440, 64])], "children": [bar]}]}
 
 
 def car_body():
@@ -204,7 +205,7 @@ def locomotive(anchors):
     return {"name": "Locomotive", "id": "locomotive", "layer": TRAIN, "position": car_start(0), "components": [
         comp("TrainController", _id="Train", _level=1, isMotor=True)] + car_body() + [
         comp("SpriteRenderer", sprite=sprites[HEADINGS.index("Up")], sortingOrder=start_order(0)),
-        comp("Depth2D", spriteRenderer=me, offset=UNIT_ORDER),
+        comp("Depth2D", spriteRenderer=me, offset=CAR_ORDER),
         comp("TrainPathController", trainController=me, rb=me, pathAnchors=anchors, trainTransform=me,
              isMotor=True, m_directionSprites=sprites, m_SpriteRenderer=me)],
         "children": [share_zone()]}
@@ -221,7 +222,7 @@ def carriage(index, name, weapon, anchors):
             comp("SpriteRenderer", sprite="Img/Train/Mount", sortingOrder=30000)]}]} for h in HEADINGS]
     return {"name": name, "id": me, "layer": TRAIN, "position": car_start(index), "components": [
         comp("TrainController", _id="TrainCarriage", _level=1, isMotor=False, turretPrefab=weapon)] + car_body() + [
-        comp("Depth2D", spriteRenderer=ref(me + "Up"), offset=UNIT_ORDER),
+        comp("Depth2D", spriteRenderer=ref(me + "Up"), offset=CAR_ORDER),
         comp("TrainPathController", trainController=ref("locomotive"), rb=ref(me), pathAnchors=anchors,
              trainTransform=ref(me), isMotor=False, m_directionObject=[ref(me + h) for h in HEADINGS])],
         "children": directions}
