@@ -53,14 +53,13 @@ Routine ShardManager::MoveShardsToTrain() {
     Ref<SceneObject> shard(&taken);
     Ref<Body2D> body = taken.getComponent<Body2D>();
     const std::uint64_t flight = ++flights;
-    auto held = std::find_if(holders.begin(), holders.end(), [&](const auto& h) { return h.first == shard; });
-    if (held != holders.end()) held->second = flight;
+    if (std::uint64_t* holder = HolderOf(shard)) *holder = flight;
     else holders.emplace_back(shard, flight);
     UnitInfo& player = *playerUnitInfo;
     player.SetResource(ResourceType::BackpackItemCount, player.GetResource(ResourceType::BackpackItemCount) - 1);
     if (!body) Log::error("ShardManager: the \"Shard\" template has no 2D body to fly with; the shard is delivered at once");
 
-    while (body) {
+    for (;;) {
         // Destroyed, or released (and perhaps taken by a later flight) under the flight: the
         // item left the backpack at launch, so the train still gets it, once, from this flight.
         if (!Holds(shard, flight)) {
@@ -68,10 +67,11 @@ Routine ShardManager::MoveShardsToTrain() {
             Deliver();
             co_return;
         }
+        Body2D* flying = body.get();
         Vec3 toward = trainTransform->position() - shard->position();
-        if (toward.length() <= kArriveDistance) break;
+        if (!flying || toward.length() <= kArriveDistance) break;
         float speed = shardMoveSpeed + (*TrainUnitInfo)[PropertyType::MoveSpeed].Value();
-        body->setVelocity(toward.xy().normalised() * speed);
+        flying->setVelocity(toward.xy().normalised() * speed);
         co_await nextFrame();
     }
     Forget(flight);
@@ -79,11 +79,15 @@ Routine ShardManager::MoveShardsToTrain() {
     Deliver();
 }
 
-bool ShardManager::Holds(const Ref<SceneObject>& shard, std::uint64_t flight) const {
-    SceneObject* s = shard.get();
-    if (!s || !s->activeSelf()) return false;
+std::uint64_t* ShardManager::HolderOf(const Ref<SceneObject>& shard) {
     auto held = std::find_if(holders.begin(), holders.end(), [&](const auto& h) { return h.first == shard; });
-    return held != holders.end() && held->second == flight;
+    return held != holders.end() ? &held->second : nullptr;
+}
+
+bool ShardManager::Holds(const Ref<SceneObject>& shard, std::uint64_t flight) {
+    SceneObject* s = shard.get();
+    const std::uint64_t* holder = HolderOf(shard);
+    return s && s->activeSelf() && holder && *holder == flight;
 }
 
 void ShardManager::Forget(std::uint64_t flight) {

@@ -28,7 +28,9 @@ private:
     void Deliver();
     // The flight still holds its shard: the object lives, is in use and was not handed to a
     // later flight since.
-    bool Holds(const platform::Ref<platform::SceneObject>& shard, std::uint64_t flight) const;
+    bool Holds(const platform::Ref<platform::SceneObject>& shard, std::uint64_t flight);
+    // The flight that last took the shard, when one in flight did.
+    std::uint64_t* HolderOf(const platform::Ref<platform::SceneObject>& shard);
     void Forget(std::uint64_t flight);
 
     platform::Ref<platform::SceneObject> playerTransform;
