@@ -1,5 +1,7 @@
 #include <cmath>
+#include <set>
 
+#include "Train/Anchor.h"
 #include "game/train/TrainFixture.h"
 
 using namespace platform;
@@ -131,4 +133,23 @@ TEST_F(TrainPathTest, ACarriageShowsOneDirectionObjectAndItsDrawOrderFollowsIt) 
     step();
     EXPECT_EQ(shown("carriage"), Direction::Left);
     EXPECT_EQ(depth.spriteRenderer.get(), object("carriage").findChild("2")->getComponent<SpriteRenderer>());
+}
+
+class AnchorTest : public EngineTest {};
+
+TEST_F(AnchorTest, ARandomLinkedAnchorIsNeverTheExcludedOneAndNoneWhenNoOtherIsLinked) {
+    auto* a = make("a").addComponent<Anchor>();
+    auto* b = make("b").addComponent<Anchor>();
+    auto* c = make("c").addComponent<Anchor>();
+    a->linkedAnchors = {b, c};
+    std::set<Anchor*> drawn;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(a->GetRandomAnchor(b), c);
+        drawn.insert(a->GetRandomAnchor(a)); // not linked: nothing is left out
+    }
+    EXPECT_EQ(drawn, (std::set<Anchor*>{b, c}));
+    EXPECT_EQ(a->linkedAnchors.size(), 2u); // drawn from a copy
+    b->linkedAnchors = {a};
+    EXPECT_EQ(b->GetRandomAnchor(a), nullptr);
+    EXPECT_EQ(c->GetRandomAnchor(nullptr), nullptr);
 }
