@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "support/EffectClips.h"
 #include "support/EngineFixture.h"
+#include "support/SceneRoots.h"
 #include "support/TempResources.h"
 
 // The share zone and the shard courier without a track: a character (10 backpack places) that
@@ -69,11 +70,7 @@ protected:
     size_t plays(int effect) { return backend.audioLog().playCount(effectClip(effect)); }
     int shardsInUse() const { return PoolManager::GetInstance()->PrefabPools().at("Shard")->UsedCount(); }
 
-    static platform::SceneObject* find(const std::string& name) {
-        for (const auto& root : platform::Engine::current().activeScene()->roots)
-            if (root->name() == name) return root.get();
-        return nullptr;
-    }
+    static platform::SceneObject* find(const std::string& name) { return rootNamed(name); }
 
 private:
     void writeResources(platform::Vec2 trainAt, const std::string& maxExp, bool shardBody) {

@@ -10,6 +10,7 @@
 #include "platform/core/JsonValue.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
+#include "support/SceneRoots.h"
 #include "support/TempResources.h"
 
 // A track and train cars in a scene of the test's own, built from the objects it adds: anchors,
@@ -115,8 +116,7 @@ protected:
     }
 
     static platform::SceneObject& object(const std::string& name) {
-        for (const auto& root : platform::Engine::current().activeScene()->roots)
-            if (root->name() == name) return *root;
+        if (platform::SceneObject* o = rootNamed(name)) return *o;
         throw std::runtime_error("no object " + name);
     }
     template <class T>
