@@ -11,13 +11,14 @@ import os
 import sys
 
 # Physics layers, as Resources/Settings/Physics.json names them.
-PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY = 1, 2, 3, 4, 5, 6, 7
-TRAIN, SHARE_ZONE = 9, 12
+PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
+TRAIN, SHARE_ZONE = 9, 13
 
 EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath", "UpgradePage",
            "TurretShot", "PlayerDeath", "Win", "AutoAttack", "HitLands", "ButtonB"]
 FACINGS = ["Up", "Down", "Left", "Right"]
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
+EDGE_THICKNESS = 4
 
 # The train's loop, in travel order: a rectangle with cut corners around the middle of the map,
 # run counter-clockwise, so that a lap shows every one of the eight headings.
@@ -81,6 +82,20 @@ def managers():
     ]
 
 
+def map_edges():
+    """Solid walls just outside the walkable area, which the nav mesh also covers: the character
+    stays on the ground that is drawn, where the enemies can reach it."""
+    half_w, half_h, t = MAP_WIDTH / 2, MAP_HEIGHT / 2, EDGE_THICKNESS
+    walls = [("Left", [-half_w - t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Right", [half_w + t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Bottom", [0, -half_h - t / 2], [MAP_WIDTH, t]),
+             ("Top", [0, half_h + t / 2], [MAP_WIDTH, t])]
+    return {"name": "MapEdge", "children": [
+        {"name": "Edge" + side, "layer": MAP_EDGE, "position": position + [0], "components": [
+            comp("Body2D", type="Static"), comp("BoxCollider2D", size=size)]}
+        for side, position, size in walls]}
+
+
 def world():
     ground = []
     for ix in range(MAP_WIDTH // TILE):
@@ -96,6 +111,7 @@ def world():
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        map_edges(),
     ]
 
 
@@ -273,22 +289,24 @@ def ui():
         {"name": "HUD", "id": "hud", "components": [
             box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), comp("PanelGroup"),
             comp("UIBaseController", UIType="HUD")], "children": [
-            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [420, 44]),
+            # The health bar ends well short of the clock's box, which holds "4 : 59" at this size.
+            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [330, 44]),
                                                    comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "Health", "id": "health", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -46], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -46], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
-            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [420, 44]),
+            # The train's experience under it, as short.
+            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [330, 44]),
                                                      comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "TrainExp", "id": "trainExp", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -106], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
                      raycastTarget=False)]},
             {"name": "TrainExpLabel", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -106], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
                 comp("TextLabel", text="TRAIN", fontSize=26, color="#10303A", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
-                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [600, 110]),
+                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
                 comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]}]},
         train_upgrade_page(),
         {"name": "Win", "id": "win", "active": False, "components": [
@@ -297,7 +315,8 @@ def ui():
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
             {"name": "StickArea", "id": "stick", "components": [
-                box([0, 0], [0.62, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
+                # The lower left, clear of the buttons.
+                box([0, 0], [0.6, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
                 comp("Image", color=[1, 1, 1, 0]),
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
