@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win|no-display <path of shardline>
+#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver <path of shardline>
 #   headless_run.sh deterministic <path of shardline> <file that keeps the trace>
 set -uo pipefail
 
@@ -122,6 +122,16 @@ no-display)
   expect_exit 1
   expect_error "cannot open a window (no display found: SDL offers only its "
   expect_error "Run 'make demo' to play headless."
+  ;;
+deliver)
+  # The README's delivery demo: the train gains experience and reaches level 2, and the script
+  # closes the upgrade page that pauses the battle, so the run goes on to its end.
+  run --headless --seconds 120 --seed 1 --input "$SHARDLINE_RESOURCES/demo/deliver.txt"
+  expect_exit 0
+  [ "$(grep -c '^status t=' "$work/out")" -eq 120 ] || fail "expected 120 status lines"
+  grep -q ' train=1 trainexp=[1-9][0-9]*/7$' "$work/out" || fail "the train never gained experience at level 1"
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=120 '*' paused=0 over=0 '*' train=2 trainexp='* ]] || fail "last line: $last"
   ;;
 *)
   fail "unknown check '$check'"

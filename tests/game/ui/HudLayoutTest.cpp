@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/UIBaseController.h"
 #include "game/battle/BattleFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -21,8 +22,10 @@ void showAll(SceneObject& o) {
     for (const auto& child : o.children()) showAll(*child);
 }
 
-// Every box of the canvas that draws or takes the pointer.
+// Every box of the canvas that draws or takes the pointer, but for the pages opened over the
+// HUD, which cover it on purpose.
 void collect(const SceneObject& o, std::vector<Element>& out) {
+    if (const auto* page = o.getComponent<UIBaseController>(); page && page->UIType != UITypeID::HUD) return;
     const auto* box = o.getComponent<RectBox>();
     if (box && (o.getComponent<Image>() || o.getComponent<TextLabel>())) out.push_back({o.name(), box->screenRect()});
     for (const auto& child : o.children()) collect(*child, out);
@@ -53,7 +56,9 @@ protected:
 };
 
 TEST_P(HudLayoutTest, EveryElementIsOnTheScreenAndNoTwoOverlap) {
-    auto* canvas = engine->findFirst<Canvas>();
+    Canvas* canvas = nullptr; // the screen's, not a bar's in the world
+    for (const auto& root : engine->activeScene()->roots)
+        if (auto* c = root->getComponent<Canvas>(); c && c->space == CanvasSpace::Screen) canvas = c;
     ASSERT_NE(canvas, nullptr);
     showAll(canvas->object());
     frames(1);
