@@ -6,9 +6,6 @@ using namespace platform;
 
 PLATFORM_REGISTER_COMPONENT(PlayerAnimationController);
 
-// Range mode: the attack state RangeAttack plays no animation and runs no range callback, so
-// the ranged volley is left to whoever invokes it; the melee attack is the game's attack.
-
 void PlayerAnimationController::describe(ComponentDescribe<PlayerAnimationController>& d) {
     d.field("animation", &PlayerAnimationController::animation)
         .field("MoveAni", &PlayerAnimationController::MoveAni)
@@ -49,6 +46,7 @@ void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementS
     if (movementState == PlayerMovementState::Walk) Walk();
     else if (movementState == PlayerMovementState::Idle) Idle();
     if (attackState == PlayerAttackState::MeleeAttack) MeleeAttack();
+    else if (attackState == PlayerAttackState::RangeAttack) RangeAttack();
 }
 
 void PlayerAnimationController::InitAnimationTracks() { Play(IdleAni[0], true, 0, 1, nullptr, nullptr, false); }
@@ -56,6 +54,12 @@ void PlayerAnimationController::Idle() { Play(ByDirection(IdleAni), true, 0, 1, 
 void PlayerAnimationController::Walk() { Play(ByDirection(MoveAni), true, 0, m_MeleeAttackSpeed, nullptr, nullptr, false); }
 void PlayerAnimationController::MeleeAttack() {
     Play(ByDirection(AttackAni), false, 0, m_MeleeAttackSpeed, m_OnMeleeAttack, nullptr, true);
+}
+// The ranged attack is the melee's twin: the attack animation of the facing, at the range
+// attack speed and locked, whose start runs the range callback. This is where the character's
+// ranged volley is invoked in play.
+void PlayerAnimationController::RangeAttack() {
+    Play(ByDirection(AttackAni), false, 0, m_RangeAttackSpeed, m_OnRangeAttack, nullptr, true);
 }
 void PlayerAnimationController::Fly() {
     const Action& start = SkillOnStart(PlayerSkillState::Fly);

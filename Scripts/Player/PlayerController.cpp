@@ -3,11 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Bullet.h"
 #include "Enemy/EnemyBaseController.h"
 #include "HitBox.h"
 #include "HurtFlash.h"
 #include "SoundManager.h"
-#include "Utilities/PoolManager.h"
+#include "Utilities/PoolBound.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -253,7 +254,8 @@ void PlayerController::MeleeHit() {
 }
 
 void PlayerController::OnPlayerRangeAttack() {
-    int count = PlayerStateData::instance ? PlayerStateData::instance->BulletPerShot() : 0;
+    const int count = WithinPoolBound(PlayerStateData::instance ? PlayerStateData::instance->BulletPerShot() : 0,
+                                      "PlayerController", "bulletPerShot");
     // Every shot of the volley leaves from the pose of the first one.
     struct Volley {
         Vec3 position{};
@@ -268,10 +270,8 @@ void PlayerController::OnPlayerRangeAttack() {
             volley->position = p->gunFireTransform->position();
             volley->rotation = p->gunFireTransform->rotation();
         }
-        SceneObject& bullet = PoolManager::Required().GetObject("Bullet");
-        bullet.setPosition(volley->position);
-        bullet.setRotation(volley->rotation);
-        bullet.setLocalScale({1, 1, 1});
+        // Damage, speed and range are the bullet's own.
+        Bullet::TakeFromPool().ReStart(volley->position, volley->rotation, {1, 1, 1}, 0, 0);
     };
     for (int i = 0; i < count; ++i) {
         float s = Prop(PropertyType::RangeAttackSpeed);

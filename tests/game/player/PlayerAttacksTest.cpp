@@ -1,3 +1,4 @@
+#include "Bullet.h"
 #include "Utilities/PoolManager.h"
 #include "game/player/PlayerFixture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,8 +23,13 @@ protected:
     bool slashShown(std::string_view facing) {
         return part(std::string("Slash") + std::string(facing)).getComponent<SpriteRenderer>()->enabled();
     }
-    const std::vector<Ref<SceneObject>>& bulletsOut() {
-        return PoolManager::GetInstance()->PrefabPools().at("Bullet")->UsedList;
+    const std::vector<Ref<SceneObject>>& bulletsOut() { return bulletPool().UsedList; }
+    static PrefabPool& bulletPool() { return *PoolManager::GetInstance()->PrefabPools().at("Bullet"); }
+    // A pooled bullet keeps the speed of its last use: these stay at their muzzle.
+    static void holdBulletsStill() {
+        PrefabPool& pool = bulletPool();
+        pool.InitPrePool({});
+        for (const auto& bullet : pool.FreeList) bullet->getComponent<Bullet>()->bulletSpeed = 0;
     }
 };
 
@@ -97,6 +103,7 @@ TEST_F(PlayerAttacksTest, AnAttackStartWhileTheAttackAnimationPlaysQueuesNoSecon
 
 TEST_F(PlayerAttacksTest, AVolleyLeavesFromTheMuzzlePoseOfItsFirstShot) {
     backend.setFrameSeconds(0.01);
+    holdBulletsStill();
     property(PropertyType::RangeAttackSpeed).SetBaseValue(0.5f);
     player->OnPlayerRangeAttack(); // three bullets per shot in the stat asset
     auto outAfter = [&](int untilFrame, int& frame) {

@@ -1,0 +1,48 @@
+#include "Boom.h"
+
+#include "HitBox.h"
+
+using namespace platform;
+using Tanglewick::EnumSets::HostilityIdentifier;
+
+PLATFORM_REGISTER_COMPONENT(Boom);
+
+void Boom::describe(ComponentDescribe<Boom>& d) {
+    d.field("lifeTime", &Boom::lifeTime)
+        .field("delayTime", &Boom::delayTime)
+        .field("damage", &Boom::damage)
+        .field("boxCollider", &Boom::boxCollider)
+        .method("DelayBoxCollider", &Boom::DelayBoxCollider)
+        .method("LifeTime", &Boom::LifeTime);
+}
+
+void Boom::onEnable() {
+    if (BoxCollider2D* box = boxCollider.get()) box->setEnabled(false);
+    else Log::error("Boom on " + object().name() + ": no boxCollider, so the blast has no area");
+    invoke("DelayBoxCollider", delayTime);
+    invoke("LifeTime", lifeTime);
+}
+
+void Boom::DelayBoxCollider() {
+    if (BoxCollider2D* box = boxCollider.get()) box->setEnabled(true);
+}
+
+void Boom::LifeTime() {
+    object().setActive(false);
+    Engine::current().destroy(object());
+}
+
+void Boom::DeleteBullet() { object().setActive(false); }
+
+void Boom::onTriggerEnter(Collider2D& other) {
+    HitBox* box = other.object().getComponent<HitBox>();
+    if (!box) return;
+    IDamageable* target = box->GetDamageable();
+    if (!target) return;
+    DoDamage(*target, damage, kForce);
+}
+
+void Boom::DoDamage(IDamageable& damageable, int, float force) {
+    if (damageable.GetHostility() != HostilityIdentifier::Hostile) return;
+    damageable.DamageTaken(damage, force);
+}

@@ -1,3 +1,0 @@
-#include "Train/TrainWeapon/IdleTrainWeapon.h"
-
-PLATFORM_REGISTER_COMPONENT(IdleTrainWeapon);
