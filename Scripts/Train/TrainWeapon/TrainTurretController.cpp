@@ -81,7 +81,7 @@ void TrainTurretController::Fire() {
 Vec3 TrainTurretController::FindNearestEnemy() const {
     Vec3 result = kNoTarget;
     EnemyManager* registry = EnemyManager::Singleton();
-    if (!registry) return result;
+    if (!registry || !Parent) return result;
     const float r = Stat(PropertyType::TrainBullet_Range);
     const Vec3 here = object().position();
     float best = kMaxFloat;

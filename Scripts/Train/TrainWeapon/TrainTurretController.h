@@ -17,7 +17,8 @@ public:
     void AttackAnimation() override {}
     // Binds the train, and says so when the template gave no muzzle.
     void onStart() override;
-    // The position of the nearest living enemy within TrainBullet_Range (inclusive), or (1, 1, 1).
+    // The position of the nearest living enemy within TrainBullet_Range (inclusive), or (1, 1, 1)
+    // (also while no train is bound).
     platform::Vec3 FindNearestEnemy() const;
     // The bullets of one shot for a TrainBullet_Barrel: its whole part, at least 1 and at most
     // what the pools serve (one log line when cut).

@@ -81,8 +81,9 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
     for (const auto& root : engine->activeScene()->roots)
         EXPECT_TRUE(root->name() != "SoundManager" && root->name() != "PoolManager") << root->name();
     for (const auto& root : engine->persistentScene().roots)
-        if (root.get() != &sound->object() && root.get() != &pools->object())
+        if (root.get() != &sound->object() && root.get() != &pools->object()) {
             EXPECT_FALSE(root->getComponent<SoundManager>() || root->getComponent<PoolManager>()) << root->name();
+        }
     game = GameManager::Singleton();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(), 0);

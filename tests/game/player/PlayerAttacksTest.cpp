@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "Bullet.h"
+#include "Utilities/PoolBound.h"
 #include "Utilities/PoolManager.h"
 #include "game/player/PlayerFixture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -124,6 +127,18 @@ TEST_F(PlayerAttacksTest, AVolleyLeavesFromTheMuzzlePoseOfItsFirstShot) {
         EXPECT_EQ(bullet->rotation(), Quat::identity());
         EXPECT_EQ(bullet->localScale(), (Vec3{1, 1, 1}));
     }
+}
+
+// Each shot of a volley is a delayed action of its own: a count from the stat asset beyond what
+// the pools serve would queue billions.
+TEST_F(PlayerAttacksTest, AVolleyOfMoreBulletsThanThePoolsServeIsCutToThem) {
+    PlayerStateData::instance->SetBulletPerShot(std::numeric_limits<int>::max());
+    LogCapture log;
+    player->OnPlayerRangeAttack();
+    EXPECT_EQ(player->Schedule().PendingCount(), static_cast<size_t>(kPoolBound)); // one due time each
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              std::vector<std::string>{"PlayerController bulletPerShot of 2147483647 is more than the pools serve; "
+                                       "100000 are taken"});
 }
 
 TEST_F(PlayerAttacksTest, ARangeAttackSpeedOfZeroOrLessStartsNoVolley) {
