@@ -5,6 +5,9 @@
 
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
+#include "UI/UIBaseController.h"
+#include "UI/UIManager.h"
+#include "Upgrade/UpgradeManager.h"
 #include "Unit/UnitInfo.h"
 
 namespace {
@@ -12,6 +15,13 @@ std::string number(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", std::trunc(v));
     return buf;
+}
+
+// The type of the page on top of the page stack; none without a page manager or a page.
+std::string topPage() {
+    UIManager* ui = UIManager::Singleton();
+    UIBaseController* top = ui ? ui->currentDisplayedUI() : nullptr;
+    return top ? std::string(NameOf(top->UIType).value_or("?")) : "none";
 }
 } // namespace
 
@@ -43,5 +53,8 @@ std::string statusLine(int seconds) {
         }
     }
     if (EnemyManager* enemies = EnemyManager::Singleton()) line += " kills=" + std::to_string(enemies->KillCount());
+    line += " page=" + topPage();
+    UpgradeManager* book = UpgradeManager::Current();
+    line += " upgrades=" + std::to_string(book ? book->TakenCount() : 0);
     return line;
 }

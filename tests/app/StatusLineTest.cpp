@@ -1,6 +1,9 @@
 #include "GameManager.h"
 #include "StatusLine.h"
+#include "UI/UIBaseController.h"
+#include "UI/UIManager.h"
 #include "game/unit/UnitFixture.h"
+#include "game/upgrade/UpgradeTableFixture.h"
 
 using namespace platform;
 
@@ -11,6 +14,7 @@ constexpr const char* kTable = R"({
   "Cracked": {"ID": "Cracked", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "lv +"}]}
 })";
 constexpr const char* kBattleFields = R"(status t=7 clock="" level=1 paused=0 over=0)";
+constexpr const char* kNoPages = " page=none upgrades=0"; // no page manager, no upgrade taken
 } // namespace
 
 class StatusLineTest : public UnitTest {
@@ -27,7 +31,25 @@ TEST_F(StatusLineTest, AWholeCharacterShowsHealthAndBackpackInWholeNumbers) {
     game.Player = &hero->object();
     hero->AddLife(-30);
     hero->SetResource(ResourceType::BackpackItemCount, 2);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5");
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5" + kNoPages);
+}
+
+TEST_F(StatusLineTest, ThePageOnTopAndTheUpgradesTakenInThisBattleEndTheLine) {
+    UpgradeTables tables; // its character record is "Player", with 100 health
+    GameManager& game = startGame();
+    UnitInfo* hero = makeUnit("Player");
+    game.Player = &hero->object();
+    UIManager& ui = *make("ui").addComponent<UIManager>();
+    auto* hud = make("hud").addComponent<UIBaseController>();
+    auto* trainPage = make("train page").addComponent<UIBaseController>();
+    trainPage->UIType = UITypeID::TrainUpgrade;
+    frames(1);
+    ui.PushUI(hud, false);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/1 page=HUD upgrades=0");
+    ui.PushUI(trainPage, false);
+    UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
+    UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/110 backpack=0/1 page=TrainUpgrade upgrades=2");
 }
 
 class BrokenCharacterTest;
@@ -62,7 +84,7 @@ TEST_P(BrokenCharacterTest, TheLineShowsWhatItCanAndGoesOn) {
     LogCapture log; // the broken units' own errors
     game.Player = (this->*GetParam().character)();
     frames(1);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail + kNoPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, BrokenCharacterTest,
