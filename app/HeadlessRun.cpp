@@ -58,7 +58,7 @@ int runHeadless(const Options& options) {
         engine.runFrame();
         double t = engine.clock().time();
         for (auto it = shots.begin(); it != shots.end();) {
-            if (t + kSlack < it->time) {
+            if ((it->runTime ? backend.runTime() : t) + kSlack < it->time) {
                 ++it;
                 continue;
             }

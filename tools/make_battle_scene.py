@@ -46,7 +46,9 @@ def managers():
             winGameObject=ref("win"), EnemyRangeMin=5, EnemyRangeMax=15, maxGameLevel=10)]},
         {"name": "EnemyManager", "components": [comp(
             "EnemyManager", enemyTarget=ref("player"), enemyData="Assets/EnemyLevelData", MaxEnemySet=300)]},
-        {"name": "UIManager", "components": [comp("UIManager", hud=ref("hud"), healthFill=ref("health"))]},
+        {"name": "UIManager", "components": [comp(
+            "UIManager", hud=ref("hud"), healthFill=ref("health"), trainExpFill=ref("trainExp"),
+            waveCountText=ref("wave"), playerUpgradeUi=ref("playerUpgrade"), trainUpgradeUi=ref("trainUpgrade"))]},
     ]
 
 
@@ -144,7 +146,17 @@ def ui():
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
                 box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [600, 110]),
-                comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]}]},
+                comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]},
+            # The train's experience starts empty; the bars keep this fill until it first changes.
+            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [420, 36]),
+                                                     comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
+            {"name": "TrainExp", "id": "trainExp", "components": [
+                box([0, 1], [0, 1], [0, 1], [46, -105], [408, 26]),
+                comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
+                     raycastTarget=False)]},
+            {"name": "Wave", "id": "wave", "components": [
+                box([1, 1], [1, 1], [1, 1], [-40, -150], [300, 80]),
+                comp("TextLabel", text="Wave 1", fontSize=56, align="Right", raycastTarget=False)]}]},
         {"name": "Win", "id": "win", "active": False, "components": [
             box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 200], [1000, 200]),
             comp("TextLabel", text="You survived!", fontSize=110, color="#FFE070", raycastTarget=False)]},
@@ -156,7 +168,53 @@ def ui():
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
             button("ButtonA", "Img/UI/ButtonA", 0, [-330, 250]),
-            button("ButtonB", "Img/UI/ButtonB", 1, [-140, 420])]}]}
+            button("ButtonB", "Img/UI/ButtonB", 1, [-140, 420])]},
+        # Over everything else, so that a shown page takes every touch.
+        upgrade_page("PlayerUpgrade", "playerUpgrade", "LEVEL UP", "Zoom", "Zoom"),
+        upgrade_page("TrainUpgrade", "trainUpgrade", "TRAIN UPGRADE", "Slide", "Slide")]}
+
+
+# The upgrade cards' centres, in canvas units from the page's centre (screen pixels on a
+# 1080 x 1920 screen: x 540, y 1210, 790 and 370). The README lists them for input scripts.
+CARD_OFFSETS = [250, -170, -590]
+
+
+def upgrade_card(page_id, i):
+    card = "%sCard%d" % (page_id, i)
+    return {"name": "Card%d" % (i + 1), "id": card, "components": [
+        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 380]),
+        comp("Image", sprite="Img/UI/Card"),
+        comp("Outline", effectDistance=10),
+        comp("Button"),
+        comp("UIUpgradeSlot", slotTitle=ref(card + "Title"), slotDesc=ref(card + "Desc"),
+             image=ref(card + "Icon"), btn=ref(card))], "children": [
+        {"name": "Icon", "id": card + "Icon", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [260, 260]), comp("Image", raycastTarget=False)]},
+        {"name": "Title", "id": card + "Title", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 70], [620, 110]),
+            comp("TextLabel", fontSize=64, align="Left", color="#FFF4D8", raycastTarget=False)]},
+        {"name": "Description", "id": card + "Desc", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, -60], [620, 110]),
+            comp("TextLabel", fontSize=44, align="Left", color="#C8D2E6", raycastTarget=False)]}]}
+
+
+def upgrade_page(name, page_id, heading, entry, exit_mode):
+    """A full-screen page of three cards over a dimmed battle. Hidden and letting touches
+    through until it is shown."""
+    return {"name": name, "id": page_id, "components": [
+        box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        comp("PanelGroup", opacity=0, interactable=False, blocksRaycasts=False),
+        comp("Image", color=[0, 0, 0, 0.6]),
+        comp("UIUpgradeController", UIType=name, PauseGameOnShow=True, entryMode=entry, exitMode=exit_mode,
+             exitClip="Audio/Effect02_Button", slot1=ref(page_id + "Card0"), slot2=ref(page_id + "Card1"),
+             slot3=ref(page_id + "Card2"))], "children": [
+        {"name": "Heading", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 640], [1000, 140]),
+            comp("TextLabel", text=heading, fontSize=100, color="#FFE070", raycastTarget=False)]},
+        {"name": "Hint", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 530], [1000, 80]),
+            comp("TextLabel", text="Choose one card", fontSize=52, raycastTarget=False)]},
+    ] + [upgrade_card(page_id, i) for i in range(3)]}
 
 
 def main():
