@@ -10,12 +10,13 @@ import os
 import sys
 
 # Physics layers, as Resources/Settings/Physics.json names them.
-PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY = 1, 2, 3, 4, 5, 6, 7
+PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
 
 EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath", "UpgradePage",
            "TurretShot", "PlayerDeath", "Win", "AutoAttack", "HitLands", "ButtonB"]
 FACINGS = ["Up", "Down", "Left", "Right"]
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
+EDGE_THICKNESS = 4
 
 
 def comp(kind, **fields):
@@ -52,6 +53,20 @@ def managers():
     ]
 
 
+def map_edges():
+    """Solid walls just outside the walkable area, which the nav mesh also covers: the character
+    stays on the ground that is drawn, where the enemies can reach it."""
+    half_w, half_h, t = MAP_WIDTH / 2, MAP_HEIGHT / 2, EDGE_THICKNESS
+    walls = [("Left", [-half_w - t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Right", [half_w + t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Bottom", [0, -half_h - t / 2], [MAP_WIDTH, t]),
+             ("Top", [0, half_h + t / 2], [MAP_WIDTH, t])]
+    return {"name": "MapEdge", "children": [
+        {"name": "Edge" + side, "layer": MAP_EDGE, "position": position + [0], "components": [
+            comp("Body2D", type="Static"), comp("BoxCollider2D", size=size)]}
+        for side, position, size in walls]}
+
+
 def world():
     ground = []
     for ix in range(MAP_WIDTH // TILE):
@@ -67,6 +82,7 @@ def world():
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        map_edges(),
     ]
 
 
@@ -139,19 +155,20 @@ def ui():
         {"name": "HUD", "id": "hud", "components": [
             box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), comp("PanelGroup"),
             comp("UIBaseController", UIType="HUD")], "children": [
-            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [420, 44]),
+            # The health bar ends well short of the clock's box, which holds "4 : 59" at this size.
+            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [330, 44]),
                                                    comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "Health", "id": "health", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -46], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -46], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
-                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [600, 110]),
+                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
                 comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]},
             # The train's experience starts empty; the bars keep this fill until it first changes.
-            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [420, 36]),
+            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [330, 36]),
                                                      comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "TrainExp", "id": "trainExp", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -105], [408, 26]),
+                box([0, 1], [0, 1], [0, 1], [46, -105], [318, 26]),
                 comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
                      raycastTarget=False)]},
             {"name": "Wave", "id": "wave", "components": [
@@ -163,7 +180,8 @@ def ui():
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
             {"name": "StickArea", "id": "stick", "components": [
-                box([0, 0], [0.62, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
+                # The lower left, clear of the buttons.
+                box([0, 0], [0.6, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
                 comp("Image", color=[1, 1, 1, 0]),
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
@@ -175,26 +193,27 @@ def ui():
 
 
 # The upgrade cards' centres, in canvas units from the page's centre (screen pixels on a
-# 1080 x 1920 screen: x 540, y 1210, 790 and 370). The README lists them for input scripts.
-CARD_OFFSETS = [250, -170, -590]
+# 1080 x 1920 screen: x 540, y 1150, 790 and 430). The README lists them for input scripts.
+# The page fits the 1440 units of height that a 3:4 screen leaves.
+CARD_OFFSETS = [190, -170, -530]
 
 
 def upgrade_card(page_id, i):
     card = "%sCard%d" % (page_id, i)
     return {"name": "Card%d" % (i + 1), "id": card, "components": [
-        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 380]),
+        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 340]),
         comp("Image", sprite="Img/UI/Card"),
         comp("Outline", effectDistance=10),
         comp("Button"),
         comp("UIUpgradeSlot", slotTitle=ref(card + "Title"), slotDesc=ref(card + "Desc"),
              image=ref(card + "Icon"), btn=ref(card))], "children": [
         {"name": "Icon", "id": card + "Icon", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [260, 260]), comp("Image", raycastTarget=False)]},
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [240, 240]), comp("Image", raycastTarget=False)]},
         {"name": "Title", "id": card + "Title", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 70], [620, 110]),
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 60], [620, 100]),
             comp("TextLabel", fontSize=64, align="Left", color="#FFF4D8", raycastTarget=False)]},
         {"name": "Description", "id": card + "Desc", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, -60], [620, 110]),
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, -55], [620, 100]),
             comp("TextLabel", fontSize=44, align="Left", color="#C8D2E6", raycastTarget=False)]}]}
 
 
@@ -209,10 +228,10 @@ def upgrade_page(name, page_id, heading, entry, exit_mode):
              exitClip="Audio/Effect02_Button", slot1=ref(page_id + "Card0"), slot2=ref(page_id + "Card1"),
              slot3=ref(page_id + "Card2"))], "children": [
         {"name": "Heading", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 640], [1000, 140]),
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 560], [1000, 120]),
             comp("TextLabel", text=heading, fontSize=100, color="#FFE070", raycastTarget=False)]},
         {"name": "Hint", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 530], [1000, 80]),
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 430], [1000, 70]),
             comp("TextLabel", text="Choose one card", fontSize=52, raycastTarget=False)]},
     ] + [upgrade_card(page_id, i) for i in range(3)]}
 

@@ -65,10 +65,19 @@ void Engine::logException(const Component* c, std::string_view what) {
 // ---------------------------------------------------------------- the loop
 
 void Engine::runFrame() {
-    frameEvents_.clear();
+    // Input that came in the background is kept for the first frame back: a release made
+    // meanwhile still reaches the game.
+    if (!inBackground_) frameEvents_.clear();
     double dt = backend_.beginFrame(frameEvents_);
     for (const auto& e : frameEvents_)
         if (e.type == InputEvent::Type::Quit) requestQuit(0);
+    // In the background nothing runs or draws and game time stands still, as a phone game
+    // stops; this is not the game's pause, which the game would see.
+    inBackground_ = backend_.inBackground();
+    if (inBackground_) {
+        backend_.endFrame(clock_.targetFrameRate());
+        return;
+    }
     clock_.beginFrame(dt);
     // Components enabled since the last frame start before anything reaches them, input included.
     runStarts();

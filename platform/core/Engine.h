@@ -28,6 +28,7 @@ namespace platform {
 // while the time scale is 0), each running the components' fixed steps and then the systems'
 // (physics, contacts); pending starts; frame steps; timed calls; routines; systems (navigation,
 // animation, tweens, UI); after-frame steps; drawing; end of frame (destruction, scene switch).
+// While the backend reports the app in the background, a frame only gathers input.
 class Engine {
 public:
     explicit Engine(Backend& backend);
@@ -129,6 +130,7 @@ private:
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool inFixedStep_ = false;
+    bool inBackground_ = false;
 };
 
 template <class F>

@@ -11,6 +11,7 @@ PLATFORM_REGISTER_COMPONENT(Button);
 
 void Button::describe(ComponentDescribe<Button>& d) {
     d.field("interactable", &Button::interactable)
+        .field("pressedColor", &Button::pressedColor)
         .field("onPress", &Button::onPress)
         .field("onRelease", &Button::onRelease)
         .field("onClick", &Button::onClick);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -13,6 +14,7 @@
 namespace platform {
 namespace {
 Color faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
+Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 template <class T>
 const T* shownComponent(const SceneObject& o) {
@@ -25,7 +27,10 @@ UiDraw imageDraw(const SceneObject& o, const Image& image, float opacity) {
     d.kind = UiDraw::Kind::Image;
     d.rect = screenRectOf(o);
     d.sprite = image.sprite;
-    d.color = faded(image.color, opacity);
+    Color color = image.color;
+    if (const auto* button = shownComponent<Button>(o); button && button->isPressed())
+        color = tinted(color, button->pressedColor);
+    d.color = faded(color, opacity);
     d.fill = image.fillMethod == FillMethod::None ? 1 : image.fillAmount();
     d.radialFill = image.fillMethod == FillMethod::Radial;
     return d;

@@ -27,7 +27,7 @@ TEST_F(RealBattleHudTest, TheHudIsUpAndTheHealthBarFollowsTheCharacter) {
 
 // The card positions the README gives for input scripts.
 TEST_F(RealBattleHudTest, ALevelRiseDealsThreeIllustratedCardsAndATapWhereTheReadmeSaysTakesOne) {
-    constexpr float kCardY[3] = {1210, 790, 370};
+    constexpr float kCardY[3] = {1150, 790, 430};
     frames(1);
     UIManager* ui = UIManager::Singleton();
     game->LevelUp();
