@@ -201,16 +201,16 @@ CARD_OFFSETS = [190, -170, -530]
 def upgrade_card(page_id, i):
     card = "%sCard%d" % (page_id, i)
     return {"name": "Card%d" % (i + 1), "id": card, "components": [
-        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 340]),
+        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 320]),
         comp("Image", sprite="Img/UI/Card"),
         comp("Outline", effectDistance=10),
         comp("Button"),
         comp("UIUpgradeSlot", slotTitle=ref(card + "Title"), slotDesc=ref(card + "Desc"),
              image=ref(card + "Icon"), btn=ref(card))], "children": [
         {"name": "Icon", "id": card + "Icon", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [240, 240]), comp("Image", raycastTarget=False)]},
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [230, 230]), comp("Image", raycastTarget=False)]},
         {"name": "Title", "id": card + "Title", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 60], [620, 100]),
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 55], [620, 100]),
             comp("TextLabel", fontSize=64, align="Left", color="#FFF4D8", raycastTarget=False)]},
         {"name": "Description", "id": card + "Desc", "components": [
             box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, -55], [620, 100]),
