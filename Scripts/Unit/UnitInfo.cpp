@@ -10,9 +10,7 @@
 
 PLATFORM_REGISTER_COMPONENT(UnitInfo);
 
-void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) {
-    d.field("_id", &UnitInfo::_id).field("_level", &UnitInfo::_level);
-}
+void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) { describeUnit(d); }
 
 void UnitInfo::onCreate() {
     pSet = &PropertyManager::GetInstance().GetProperty(*this);

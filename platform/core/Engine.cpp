@@ -127,26 +127,29 @@ void Engine::runStarts() {
 }
 
 void Engine::runStepList(int list, void (Component::*hook)()) {
-    auto& l = stepLists_[list];
-    size_t n = l.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = l[i];
-        if (!c || !c->started_ || !c->running_) continue;
-        guard(*c, [c, hook] { (c->*hook)(); });
+    for (auto& [order, group] : stepLists_[list]) {
+        // Those enabled during the run take the step from the next one on.
+        size_t n = group.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = group[i];
+            if (!c || !c->started_ || !c->running_) continue;
+            guard(*c, [c, hook] { (c->*hook)(); });
+        }
     }
 }
 
 void Engine::compactStepLists() {
     if (!stepListsDirty_) return;
     for (int list = 0; list < 3; ++list) {
-        auto& l = stepLists_[list];
-        size_t w = 0;
-        for (size_t r = 0; r < l.size(); ++r) {
-            if (!l[r]) continue;
-            l[r]->stepSlot_[list] = static_cast<int32_t>(w);
-            l[w++] = l[r];
+        for (auto& [order, group] : stepLists_[list]) {
+            size_t w = 0;
+            for (size_t r = 0; r < group.size(); ++r) {
+                if (!group[r]) continue;
+                group[r]->stepSlot_[list] = static_cast<int32_t>(w);
+                group[w++] = group[r];
+            }
+            group.resize(w);
         }
-        l.resize(w);
     }
     stepListsDirty_ = false;
 }
@@ -154,15 +157,16 @@ void Engine::compactStepLists() {
 void Engine::addToStepLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (!(c.type_->steps & kListFlags[list]) || c.stepSlot_[list] >= 0) continue;
-        c.stepSlot_[list] = static_cast<int32_t>(stepLists_[list].size());
-        stepLists_[list].push_back(&c);
+        auto& group = stepLists_[list][c.type_->stepOrder];
+        c.stepSlot_[list] = static_cast<int32_t>(group.size());
+        group.push_back(&c);
     }
 }
 
 void Engine::removeFromStepLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (c.stepSlot_[list] < 0) continue;
-        stepLists_[list][c.stepSlot_[list]] = nullptr;
+        stepLists_[list][c.type_->stepOrder][c.stepSlot_[list]] = nullptr;
         c.stepSlot_[list] = -1;
         stepListsDirty_ = true;
     }

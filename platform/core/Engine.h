@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -120,7 +121,10 @@ private:
     std::vector<std::unique_ptr<Scene>> sceneList_;
     Scene* persistent_ = nullptr;
     Scene* active_ = nullptr;
-    std::vector<Component*> stepLists_[3];
+    // Per step (fixed, frame, after-frame), its components by step order, each group in the
+    // order its members were enabled. A map, so that a group made during a step's run moves
+    // no other.
+    std::map<int, std::vector<Component*>> stepLists_[3];
     bool stepListsDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Ref<SceneObject>> destroyQueue_;

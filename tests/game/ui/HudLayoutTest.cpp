@@ -68,7 +68,9 @@ protected:
 };
 
 TEST_P(HudLayoutTest, EveryElementIsOnTheScreenAndNoTwoOverlap) {
-    auto* canvas = engine->findFirst<Canvas>();
+    Canvas* canvas = nullptr; // the screen's, not a bar's in the world
+    for (const auto& root : engine->activeScene()->roots)
+        if (auto* c = root->getComponent<Canvas>(); c && c->space == CanvasSpace::Screen) canvas = c;
     ASSERT_NE(canvas, nullptr);
     showAll(canvas->object());
     frames(1);

@@ -1,0 +1,3 @@
+#include "Train/TrainCollider.h"
+
+PLATFORM_REGISTER_COMPONENT(TrainCollider);

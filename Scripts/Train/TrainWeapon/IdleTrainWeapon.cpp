@@ -1,0 +1,3 @@
+#include "Train/TrainWeapon/IdleTrainWeapon.h"
+
+PLATFORM_REGISTER_COMPONENT(IdleTrainWeapon);

@@ -1,0 +1,3 @@
+#include "game/train/ProbeWeapon.h"
+
+PLATFORM_REGISTER_COMPONENT(ProbeWeapon);
