@@ -6,6 +6,8 @@ namespace platform {
 
 PLATFORM_REGISTER_COMPONENT(Outline);
 
-void Outline::describe(ComponentDescribe<Outline>& d) { d.field("effectColor", &Outline::effectColor); }
+void Outline::describe(ComponentDescribe<Outline>& d) {
+    d.field("effectColor", &Outline::effectColor).field("effectDistance", &Outline::effectDistance);
+}
 
 } // namespace platform
