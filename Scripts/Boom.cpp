@@ -35,11 +35,7 @@ void Boom::LifeTime() {
 void Boom::DeleteBullet() { object().setActive(false); }
 
 void Boom::onTriggerEnter(Collider2D& other) {
-    HitBox* box = other.object().getComponent<HitBox>();
-    if (!box) return;
-    IDamageable* target = box->GetDamageable();
-    if (!target) return;
-    DoDamage(*target, damage, kForce);
+    if (IDamageable* target = HitBox::DamageableOf(other)) DoDamage(*target, damage, kForce);
 }
 
 void Boom::DoDamage(IDamageable& damageable, int, float force) {

@@ -67,11 +67,7 @@ void Bullet::onFrame() {
 }
 
 void Bullet::onTriggerEnter(Collider2D& other) {
-    HitBox* box = other.object().getComponent<HitBox>();
-    if (!box) return;
-    IDamageable* target = box->GetDamageable();
-    if (!target) return;
-    DoDamage(*target, damage, kForce);
+    if (IDamageable* target = HitBox::DamageableOf(other)) DoDamage(*target, damage, kForce);
 }
 
 void Bullet::DoDamage(IDamageable& damageable, int, float force) {

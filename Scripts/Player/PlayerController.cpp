@@ -244,13 +244,9 @@ void PlayerController::MeleeHit() {
     Physics2D::overlapCollider(*attackBox, contactFilter, overlaps);
     // The list may be refilled by a search inside a hit; walk a copy.
     std::vector<Collider2D*> struck = overlaps;
-    for (Collider2D* c : struck) {
-        HitBox* box = c->object().getComponent<HitBox>();
-        if (!box) continue;
-        IDamageable* target = box->GetDamageable();
-        if (!target) continue;
-        DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
-    }
+    for (Collider2D* c : struck)
+        if (IDamageable* target = HitBox::DamageableOf(*c))
+            DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
 }
 
 void PlayerController::OnPlayerRangeAttack() {

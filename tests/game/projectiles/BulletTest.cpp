@@ -1,6 +1,8 @@
 #include <vector>
 
+#include "Boom.h"
 #include "game/projectiles/ProjectileFixture.h"
+#include "game/unit/RecordingTarget.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Body2D.h"
 
@@ -98,16 +100,34 @@ TEST_F(ProjectileTest, ABulletThatHasEndedDealsNoFurtherDamage) {
     EXPECT_EQ(hits(first) + hits(second), 2);
 }
 
-TEST_F(ProjectileTest, NonHostileTargetsAreLeftAlone) {
-    Bullet& b = fire({0, 0}, 0);
-    b.DoDamage(*player, 1, 10);
+// Their own damage with their own force, on hostile targets only, whatever the caller hands in.
+TEST_F(ProjectileTest, BulletsAndBlastsHitOnlyHostileTargetsWithTheirOwnDamageAndForce) {
+    using Tanglewick::EnumSets::HostilityIdentifier;
+    SceneObject* blastObject = engine->instantiate("Boom");
+    Boom& blast = *blastObject->getComponent<Boom>();
+    blast.damage = 4;
+    for (HostilityIdentifier side : {HostilityIdentifier::Hostile, HostilityIdentifier::Friendly, HostilityIdentifier::Player,
+                                     HostilityIdentifier::Object, HostilityIdentifier::UnDefined}) {
+        auto& target = *make("target").addComponent<RecordingTarget>();
+        target.side = side;
+        Bullet& b = fire({0, 0}, 0, 0, 0, 0);
+        b.damage = 3;
+        b.DoDamage(target, 99, Bullet::kForce);
+        blast.DoDamage(target, 99, Boom::kForce);
+        using Hits = std::vector<std::pair<int, float>>;
+        EXPECT_EQ(target.hits, side == HostilityIdentifier::Hostile ? (Hits{{3, 10}, {4, 20}}) : Hits{}) << *NameOf(side);
+        EXPECT_EQ(flying(b), side != HostilityIdentifier::Hostile) << *NameOf(side);
+        if (flying(b)) b.DeleteBullet();
+    }
+}
+
+TEST_F(ProjectileTest, ABulletFliesOnThroughTheCharacter) {
+    Bullet& b = fire({0, 0}, 0, 0, 0, 0);
+    b.ReStart(player->object().position(), Quat::identity(), Vec3::one(), 0, 0);
+    b.DoDamage(*player, 1, Bullet::kForce);
+    frames(5); // standing in the character's hit box
     EXPECT_TRUE(flying(b));
     EXPECT_EQ(playerUnit().GetResource(ResourceType::Health), playerUnit()[PropertyType::MaxHealth].Value());
-    // The character's hit box is not even met: a bullet through it flies on.
-    b.bulletSpeed = 0;
-    b.ReStart(player->object().position(), Quat::identity(), Vec3::one(), 0, 0);
-    frames(5);
-    EXPECT_TRUE(flying(b));
 }
 
 TEST_F(ProjectileTest, LifeEndsOnlyBelowZero) {
