@@ -4,8 +4,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(CAnimation);
-
 void CAnimation::describe(ComponentDescribe<CAnimation>& d) {
     d.field("TrainSprites", &CAnimation::TrainSprites).field("Frametime", &CAnimation::Frametime).field("bLoop", &CAnimation::bLoop);
 }

@@ -4,9 +4,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(Depth2D);
-PLATFORM_REGISTER_COMPONENT(Depth2DStart);
-
 void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
     d.field("spriteRenderer", &Depth2D::spriteRenderer).field("meshRenderer", &Depth2D::meshRenderer).field("offset", &Depth2D::offset);
 }

@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(ExpCollectForceField);
-
 std::vector<Ref<Exp>>& ExpCollectForceField::pendingExp() {
     static std::vector<Ref<Exp>> set;
     return set;

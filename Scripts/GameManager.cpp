@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(GameManager);
-
 namespace {
 constexpr int kWinSeconds = 300;
 constexpr int kWinEffect = 8;

@@ -1,7 +1,5 @@
 #include "HitBox.h"
 
-PLATFORM_REGISTER_COMPONENT(HitBox);
-
 void HitBox::describe(platform::ComponentDescribe<HitBox>& d) { d.field("targetDamageable", &HitBox::targetDamageable); }
 
 IDamageable* HitBox::GetDamageable() const {

@@ -276,4 +276,3 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

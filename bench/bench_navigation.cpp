@@ -134,4 +134,3 @@ void avoidanceSettings(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BareCrowdUpdate)->Apply(avoidanceSettings);
 BENCHMARK(BM_NavigationSystemFrame)->Apply(avoidanceSettings);
-BENCHMARK_MAIN();

@@ -139,5 +139,3 @@ void BM_WarmGetRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmGetRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

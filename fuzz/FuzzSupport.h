@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/Log.h"
-
 namespace fuzz {
 
 // The formula engine has no time limit, so a fuzzed loop (or a tail call) would hang the run.
@@ -41,8 +39,5 @@ inline bool IsSafeFormula(std::string_view text) {
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
-
-// The tables log every bad record; echoing them would slow fuzzing down.
-inline void SilenceLog() { platform::Log::setEchoToStderr(false); }
 
 } // namespace fuzz

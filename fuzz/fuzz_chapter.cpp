@@ -5,11 +5,6 @@
 #include "DataEditors/Core/FormulaEvaluator.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 namespace {
 bool formulasAreSafe(const Chapter& chapter) {
     bool safe = fuzz::IsSafeFormula(chapter.SpawnTime.value_or("")) && fuzz::IsSafeFormula(chapter.SpawnCount.value_or(""));

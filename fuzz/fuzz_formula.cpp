@@ -6,11 +6,6 @@
 #include "DataEditors/Core/NumberText.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto formula = fuzz::AsText(data, size);
     if (!fuzz::IsSafeFormula(formula)) return 0;

@@ -6,11 +6,6 @@
 #include "DataEditors/UnitData.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 namespace {
 std::vector<std::string> keys() {
     std::vector<std::string> out;

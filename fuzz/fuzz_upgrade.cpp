@@ -5,11 +5,6 @@
 #include "DataEditors/Upgrade.h"
 #include "FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 namespace {
 void exercise(const Upgrade& upgrade) {
     for (const auto& link : upgrade.Conditions) link.Value();

@@ -15,8 +15,6 @@ using namespace platform;
 using Tanglewick::EnumSets::EnemyBehaviour;
 using Tanglewick::EnumSets::HostilityIdentifier;
 
-PLATFORM_REGISTER_COMPONENT(EnemyBaseController);
-
 namespace {
 constexpr float kContactForce = 10;
 // An enemy further outside the view than a tenth of it leaves the battle.

@@ -4,8 +4,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(PlayerAnimationController);
-
 // Range mode: the attack state RangeAttack plays no animation and runs no range callback, so
 // the ranged volley is left to whoever invokes it; the melee attack is the game's attack.
 

@@ -17,8 +17,6 @@
 using namespace platform;
 using Tanglewick::EnumSets::HostilityIdentifier;
 
-PLATFORM_REGISTER_COMPONENT(PlayerController);
-
 namespace {
 constexpr int kHurtEffect = 0;
 constexpr int kAutoAttackEffect = 9;

@@ -5,8 +5,6 @@
 
 #include "platform/core/Log.h"
 
-PLATFORM_REGISTER_DATA_ASSET(PlayerStateData);
-
 void PlayerStateData::describe(platform::DataAssetDescribe<PlayerStateData>& d) {
     d.field("maxHealth", &PlayerStateData::maxHealth)
         .field("walkSpeed", &PlayerStateData::walkSpeed)

@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIBaseController);
-
 void UIBaseController::describe(ComponentDescribe<UIBaseController>& d) { describePage(d); }
 
 void UIBaseController::onCreate() {

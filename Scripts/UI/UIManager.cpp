@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIManager);
-
 namespace {
 constexpr const char* kBattleScene = "2 Demo";
 constexpr int kTrainUpgradeEffect = 5;

@@ -8,8 +8,6 @@
 #include "UI/UIManager.h"
 #include "Unit/Property/PropertyManager.h"
 
-PLATFORM_REGISTER_COMPONENT(UnitInfo);
-
 void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) {
     d.field("_id", &UnitInfo::_id).field("_level", &UnitInfo::_level);
 }

@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(PoolManager);
-
 void PoolManager::describe(ComponentDescribe<PoolManager>& d) {
     d.field("PrefabResourceName", &PoolManager::PrefabResourceName).method("ProcessPrePool", &PoolManager::ProcessPrePool);
 }

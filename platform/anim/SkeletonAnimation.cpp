@@ -10,8 +10,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(SkeletonAnimation);
-
 namespace {
 void sortEvents(AnimationClip& clip) {
     std::stable_sort(clip.events.begin(), clip.events.end(),

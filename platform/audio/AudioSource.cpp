@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(AudioSource);
-
 void AudioSource::describe(ComponentDescribe<AudioSource>& d) {
     d.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)

@@ -24,10 +24,9 @@ Engine::Engine(Backend& backend)
     persistent_ = &createScene("DontDestroyOnLoad", -1);
     persistent_->persistent = true;
     active_ = &createScene("Untitled", -1);
-    auto entries = EngineSystemRegistry::entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
-    for (const auto& e : entries) {
+    if (EngineSystemRegistry::entries().empty())
+        throw std::logic_error("no engine systems are registered: call registerEngineTypes() first");
+    for (const auto& e : EngineSystemRegistry::entries()) {
         systems_.push_back(e.make(*this));
         systemByType_[e.type] = systems_.back().get();
     }

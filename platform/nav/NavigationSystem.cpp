@@ -8,8 +8,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(NavigationSystem, 200);
-
 void NavigationSystem::frame(float dt, float) {
     if (!crowd_) return;
     for (NavAgent* a : agents_) a->followTransform();

@@ -9,8 +9,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Body2D);
-
 namespace {
 PhysicsWorld& world() { return Engine::current().system<PhysicsWorld>(); }
 bool positive(float v) { return std::isfinite(v) && v > 0; }

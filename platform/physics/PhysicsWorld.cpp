@@ -18,8 +18,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(PhysicsWorld, 100);
-
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;

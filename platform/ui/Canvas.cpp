@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Canvas);
-
 void Canvas::describe(ComponentDescribe<Canvas>& d) {
     d.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(RectBox);
-
 void RectBox::describe(ComponentDescribe<RectBox>& d) {
     d.field("anchorMin", &RectBox::anchorMin)
         .field("anchorMax", &RectBox::anchorMax)

@@ -26,6 +26,7 @@ protected:
     UnitInfo* player = nullptr;
     UnitInfo* train = nullptr;
 
+    HudBattleTest() { platform::ComponentRegistry::add<WitnessPage>("WitnessPage"); }
     void TearDown() override { JsonAsset<UnitData>::Unload(); }
 
     // Loads the battle scene under a name and runs its first frame, so the page manager starts.

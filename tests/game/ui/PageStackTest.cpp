@@ -24,7 +24,6 @@ struct CountingPage : UIBaseController {
     }
     static void describe(ComponentDescribe<CountingPage>& d) { describePage(d); }
 };
-PLATFORM_REGISTER_COMPONENT(CountingPage);
 } // namespace
 
 class PageStackTest : public EngineTest {
@@ -33,6 +32,7 @@ protected:
     GameManager* game = nullptr;
 
     void SetUp() override {
+        ComponentRegistry::add<CountingPage>("CountingPage");
         auto doc = Document::parse("pages", R"({"objects": [
             {"name": "Game", "components": [{"type": "GameManager"}]},
             {"name": "UI", "components": [{"type": "UIManager", "fields": {"trainUpgradeUi": {"ref": "train"}}}]},

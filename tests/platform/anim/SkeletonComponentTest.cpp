@@ -99,9 +99,8 @@ struct SkeletonUser : Component {
     Ref<SkeletonAnimation> skeleton;
     static void describe(ComponentDescribe<SkeletonUser>& d) { d.field("skeleton", &SkeletonUser::skeleton); }
 };
-PLATFORM_REGISTER_COMPONENT(SkeletonUser);
-
 TEST_F(SkeletonTest, ATemplateTakesItsSkeletonFromAnAnimationTemplate) {
+    ComponentRegistry::add<SkeletonUser>("SkeletonUser");
     res.write("Anim/Pig.json", R"({"objects": [{"name": "PigSkeleton", "components": [
         {"type": "SkeletonAnimation", "fields": {
             "animations": [

@@ -32,11 +32,11 @@ struct DocProbe : Component {
             .field("friendProbe", &DocProbe::friendProbe);
     }
 };
-PLATFORM_REGISTER_COMPONENT(DocProbe);
 } // namespace
 
 class DocumentTest : public EngineTest {
 protected:
+    DocumentTest() { ComponentRegistry::add<DocProbe>("DocProbe"); }
     TempResources res;
 };
 

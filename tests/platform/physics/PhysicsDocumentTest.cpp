@@ -9,11 +9,11 @@ struct FilterHolder : Component {
     ContactFilter2D filter;
     static void describe(ComponentDescribe<FilterHolder>& d) { d.field("filter", &FilterHolder::filter); }
 };
-PLATFORM_REGISTER_COMPONENT(FilterHolder);
 } // namespace
 
 class PhysicsDocumentTest : public PhysicsTest {
 protected:
+    PhysicsDocumentTest() { ComponentRegistry::add<FilterHolder>("FilterHolder"); }
     SceneObject* load(const std::string& components) {
         auto doc = Document::parse("Test/Physics", R"({"objects": [{"name": "thing", "layer": 2, "position": [1, 2],
                                                   "components": [)" + components + "]}]}");

@@ -20,8 +20,6 @@ struct StickProbe : Component {
             .method("Clicked", &StickProbe::Clicked);
     }
 };
-PLATFORM_REGISTER_COMPONENT(StickProbe);
-
 constexpr const char* kHud = R"({"objects": [{"name": "hud", "components": [{"type": "Canvas"}], "children": [
   {"name": "stick", "id": "stick", "components": [{"type": "StickProbe"}]},
   {"name": "A", "components": [
@@ -46,6 +44,7 @@ class ButtonTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        ComponentRegistry::add<StickProbe>("StickProbe");
         calls.clear();
     }
 };

@@ -1,0 +1,59 @@
+#include "GameTypes.h"
+
+#include "Battle.h"
+#include "CAnimation.h"
+#include "CameraFollowPlayer.h"
+#include "Depth2D.h"
+#include "Enemy/EnemyBaseController.h"
+#include "Enemy/EnemyBaseState.h"
+#include "Enemy/EnemyManager.h"
+#include "Enemy/PigMan/PigManController.h"
+#include "Enemy/TreeMonster/TreeMonsterController.h"
+#include "Exp.h"
+#include "ExpCollectForceField.h"
+#include "GameManager.h"
+#include "HitBox.h"
+#include "Level/EnemyLevelData.h"
+#include "Player/PlayerAnimationController.h"
+#include "Player/PlayerController.h"
+#include "Player/PlayerStateData.h"
+#include "Player/PlayerUpgrade.h"
+#include "SoundManager.h"
+#include "UI/JoyStick.h"
+#include "UI/UIBaseController.h"
+#include "UI/UIManager.h"
+#include "Unit/UnitInfo.h"
+#include "Utilities/PoolManager.h"
+#include "platform/core/TypeRegistry.h"
+
+using platform::ComponentRegistry;
+using platform::DataAssetRegistry;
+
+void registerGameTypes() {
+    ComponentRegistry::add<Battle>("Battle");
+    ComponentRegistry::add<CAnimation>("CAnimation");
+    ComponentRegistry::add<CameraFollowPlayer>("CameraFollowPlayer");
+    ComponentRegistry::add<Depth2D>("Depth2D");
+    ComponentRegistry::add<Depth2DStart>("Depth2DStart");
+    ComponentRegistry::add<EnemyBaseController>("EnemyBaseController");
+    ComponentRegistry::add<EnemyManager>("EnemyManager");
+    ComponentRegistry::add<PigManController>("PigManController");
+    ComponentRegistry::add<TreeMonsterController>("TreeMonsterController");
+    ComponentRegistry::add<Exp>("Exp");
+    ComponentRegistry::add<ExpCollectForceField>("ExpCollectForceField");
+    ComponentRegistry::add<GameManager>("GameManager");
+    ComponentRegistry::add<HitBox>("HitBox");
+    ComponentRegistry::add<PlayerAnimationController>("PlayerAnimationController");
+    ComponentRegistry::add<PlayerController>("PlayerController");
+    ComponentRegistry::add<SoundManager>("SoundManager");
+    ComponentRegistry::add<JoyStick>("JoyStick");
+    ComponentRegistry::add<UIBaseController>("UIBaseController");
+    ComponentRegistry::add<UIManager>("UIManager");
+    ComponentRegistry::add<UnitInfo>("UnitInfo");
+    ComponentRegistry::add<PoolManager>("PoolManager");
+
+    DataAssetRegistry::add<EnemyBaseState>("EnemyBaseState");
+    DataAssetRegistry::add<EnemyLevelData>("EnemyLevelData");
+    DataAssetRegistry::add<PlayerStateData>("PlayerStateData");
+    DataAssetRegistry::add<PlayerUpgrade>("PlayerUpgrade");
+}
