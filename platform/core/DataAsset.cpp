@@ -1,7 +1,5 @@
 #include "platform/core/DataAsset.h"
 
-#include <map>
-
 #include "platform/core/Describe.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -40,14 +38,6 @@ std::shared_ptr<DataAsset> loadDataAsset(std::string_view path) {
             else ctx.error("no such field");
         }
     }
-    return asset;
-}
-
-std::shared_ptr<DataAsset> cachedDataAsset(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto asset = loadDataAsset(path);
-    if (asset) cache.emplace(std::string(path), asset);
     return asset;
 }
 

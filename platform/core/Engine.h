@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Document.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
@@ -45,6 +47,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineRunner& routines() { return routines_; }
     TimedCalls& timedCalls() { return timedCalls_; }
+    AssetCache& assets() { return assets_; }
+    RandomSource& random() { return random_; }
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
     bool quitRequested() const { return quitRequested_; }
     void requestQuit(int exitCode = 0);
@@ -114,6 +118,8 @@ private:
     SceneManager scenes_;
     RoutineRunner routines_;
     TimedCalls timedCalls_;
+    AssetCache assets_;
+    RandomSource random_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemByType_;
     std::vector<std::unique_ptr<Scene>> sceneList_;

@@ -17,10 +17,11 @@ protected:
         std::string error;
         audio = SdlAudio::open(error);
         ASSERT_TRUE(audio) << error;
-        menu = Assets::load<AudioClip>("Audio/Music00_Menu");
-        battle = Assets::load<AudioClip>("Audio/Music01_Battle");
+        menu = assets.load<AudioClip>("Audio/Music00_Menu");
+        battle = assets.load<AudioClip>("Audio/Music01_Battle");
         ASSERT_TRUE(menu && battle);
     }
+    AssetCache assets;
     std::unique_ptr<SdlAudio> audio;
     AudioClipRef menu, battle;
 };
@@ -108,7 +109,7 @@ TEST_F(SdlAudioTest, EveryGameSoundLoadsAndPlays) {
     LogCapture log;
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        auto clip = Assets::load<AudioClip>(std::string("Audio/") + name);
+        auto clip = assets.load<AudioClip>(std::string("Audio/") + name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->sampleRate, 22050);
         EXPECT_EQ(clip->channels, 1);

@@ -6,6 +6,7 @@
 #include "DataEditors/Core/Weight.h"
 #include "DataEditors/Upgrade.h"
 #include "platform/core/Random.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ TEST(Weight, WeightsThatAreNotPositiveAreIgnored) {
     EXPECT_FLOAT_EQ(w.Total, 5);
 }
 
+// Draws take their numbers from the engine's random source.
+class WeightDraws : public EngineTest {};
+
 TEST(Weight, NumberSelectsEntryByRunningWeight) {
     auto w = bThreeATwo();
     struct Case {
@@ -51,7 +55,7 @@ TEST(Weight, NumberSelectsEntryByRunningWeight) {
         EXPECT_EQ(w.GetRandom(rd), expected) << "rd " << rd;
 }
 
-TEST(Weight, DrawsFollowTheWeights) {
+TEST_F(WeightDraws, FollowTheWeights) {
     platform::Random::seed(42);
     auto w = bThreeATwo();
     int b = 0;
@@ -60,7 +64,7 @@ TEST(Weight, DrawsFollowTheWeights) {
     EXPECT_NEAR(static_cast<double>(b) / draws, 0.6, 0.02);
 }
 
-TEST(Weight, SingleEntryStillConsumesOneRandomNumber) {
+TEST_F(WeightDraws, ASingleEntryStillConsumesOneRandomNumber) {
     Weight<std::string> w;
     w.Add("only", 0.25f);
     platform::Random::seed(7);
