@@ -63,33 +63,59 @@ void Engine::logException(const Component* c, std::string_view what) {
 
 // ---------------------------------------------------------------- the loop
 
+// One frame, phase by phase; each line says what its phase reads and what it changes.
 void Engine::runFrame() {
+    beginFrame();         // the backend's frame time and input events -> the clock (clamped), frameEvents_, quit
+    runStarts();          // components enabled since the last frame start before input reaches them
+    readInput();          // frameEvents_ -> the systems' input state and the UI's pointer calls
+    runStarts();          // components that input switched on start before the physics steps
+    runPhysicsSteps();    // each step due: fixed-step hooks, then the systems' step (bodies, contact calls)
+    runStarts();          // components enabled by the steps start before the frame steps
+    runFrameSteps();      // frame-step hooks, then timed calls due by now, then routines whose wait ended
+    updateSystems();      // navigation, animation and tweens, on the frame's scaled and real time
+    runAfterFrameSteps(); // after-frame hooks, then the systems' after-frame
+    draw();               // the systems fill the draw list; the backend shows it
+    endFrame();           // destruction (children's hooks first), the scene switch, the frame's end
+}
+
+void Engine::beginFrame() {
     frameEvents_.clear();
     double dt = backend_.beginFrame(frameEvents_);
     for (const auto& e : frameEvents_)
         if (e.type == InputEvent::Type::Quit) requestQuit(0);
     clock_.beginFrame(dt);
-    // Components enabled since the last frame start before anything reaches them, input included.
-    runStarts();
+}
+
+void Engine::readInput() {
     for (auto& s : systems_) s->beginFrame();
-    runStarts();
+}
+
+void Engine::runPhysicsSteps() {
     int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        inFixedStep_ = true;
         clock_.setInFixedStep(true);
         runStepList(kFixedList, &Component::onFixedStep);
         for (auto& s : systems_) s->fixedStep(Clock::kFixedStep);
         clock_.setInFixedStep(false);
-        inFixedStep_ = false;
     }
-    runStarts();
+}
+
+void Engine::runFrameSteps() {
     runStepList(kFrameList, &Component::onFrame);
     timedCalls_.run(clock_.time());
     routines_.step();
+}
+
+void Engine::updateSystems() {
     for (auto& s : systems_) s->frame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+}
+
+void Engine::runAfterFrameSteps() {
     runStepList(kAfterFrameList, &Component::onAfterFrame);
     for (auto& s : systems_) s->afterFrame();
+}
 
+void Engine::draw() {
     // One list reused frame after frame, so drawing allocates nothing once warm.
     draws_->world.clear();
     draws_->ui.clear();
@@ -97,10 +123,12 @@ void Engine::runFrame() {
     draws_->screen = backend_.screenSize();
     for (auto& s : systems_) s->collectDraws(*draws_);
     backend_.present(*draws_);
+}
 
+void Engine::endFrame() {
     flushDestroyed();
     scenes_.endFrame();
-    flushDestroyed();
+    flushDestroyed(); // what the outgoing scene's destroy hooks destroyed
     compactStepLists();
     for (auto& s : systems_) s->endFrame();
     backend_.endFrame(clock_.targetFrameRate());

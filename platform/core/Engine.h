@@ -24,12 +24,9 @@
 namespace platform {
 
 // The world and its loop. One engine is current at a time; game code reaches it through
-// Engine::current() and the static facades (Time, Scenes, Input, ...).
-//
-// One frame: pending starts; input (and the UI's pointer events); pending starts; the physics steps due (fixed 0.02 s of game time, none
-// while the time scale is 0), each running the components' fixed steps and then the systems'
-// (physics, contacts); pending starts; frame steps; timed calls; routines; systems (navigation,
-// animation, tweens, UI); after-frame steps; drawing; end of frame (destruction, scene switch).
+// Engine::current() and the static facades (Time, Scenes, Input, Assets, Random, ...), and with it
+// the services it owns: clock, scenes, routines, timed calls, assets and the random source.
+// runFrame lists the phases of one frame in their order.
 class Engine {
 public:
     explicit Engine(Backend& backend);
@@ -95,8 +92,16 @@ public:
 private:
     template <class T>
     static T* findFirstIn(const SceneObject& o);
+    // The phases of a frame, in order.
+    void beginFrame();
     void runStarts();
-    void runFixedSteps(float fixedDt);
+    void readInput();
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void updateSystems();
+    void runAfterFrameSteps();
+    void draw();
+    void endFrame();
     void runStepList(int list, void (Component::*hook)());
     void compactStepLists();
     void flushDestroyed();
@@ -134,7 +139,6 @@ private:
     std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
-    bool inFixedStep_ = false;
 };
 
 template <class F>

@@ -81,21 +81,18 @@ TEST_F(SkeletonTest, AnEventHandlerThatClearsItsTrackEndsTheRun) {
         if (e.name == "strike") skeleton->state().clearTrack(0);
     };
     hit->onComplete = [&](TrackEntry&) { calls.push_back("complete"); };
-    backend.setFrameSeconds(1);
-    frames(2);
+    skeleton->state().update(1); // one update over the whole run (the engine's frames are shorter)
     EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike"}));
 }
 
-TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheFrameLength) {
-    for (double frameSeconds : {0.125, 0.25, 1.0}) {
-        SCOPED_TRACE(frameSeconds);
+TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheUpdateLength) {
+    for (float updateSeconds : {0.125f, 0.25f, 1.0f}) {
+        SCOPED_TRACE(updateSeconds);
         std::vector<std::string> calls;
-        double start = backend.runTime();
         auto hit = skeleton->state().setAnimation(0, "hit", true);
         hit->onEvent = [&](TrackEntry&, const AnimationEvent& e) { calls.push_back(e.name); };
         hit->onComplete = [&](TrackEntry&) { calls.push_back("complete"); };
-        backend.setFrameSeconds(frameSeconds);
-        runUntil(start + 1);
+        for (float t = 0; t < 1; t += updateSeconds) skeleton->state().update(updateSeconds);
         EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike", "done", "complete", "swing", "strike", "done",
                                                    "complete", "swing"}));
     }
