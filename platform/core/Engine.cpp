@@ -135,9 +135,12 @@ void Engine::endFrame() {
 }
 
 void Engine::runStarts() {
+    // Starts may enable more components: they join the queue and start in this pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
-        if (!c || c->started_ || !c->running_) continue;
+        if (!c) continue;
+        c->startSlot_ = -1;
+        if (c->started_ || !c->running_) continue;
         c->started_ = true;
         guard(*c, [c] { c->onStart(); });
     }
@@ -198,14 +201,20 @@ void Engine::enableComponent(Component& c) {
     c.running_ = true;
     addToStepLists(c);
     guard(c, [&c] { c.onEnable(); });
-    if (!c.started_) startQueue_.push_back(&c);
+    if (!c.started_) {
+        c.startSlot_ = static_cast<int32_t>(startQueue_.size());
+        startQueue_.push_back(&c);
+    }
 }
 
 void Engine::disableComponent(Component& c) {
     if (!c.running_) return;
     c.running_ = false;
     removeFromStepLists(c);
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.startSlot_ >= 0) {
+        startQueue_[c.startSlot_] = nullptr;
+        c.startSlot_ = -1;
+    }
     guard(c, [&c] { c.onDisable(); });
 }
 

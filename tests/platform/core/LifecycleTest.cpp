@@ -134,3 +134,18 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoStepsAndStartsOnlyWhenEnabled) {
     EXPECT_EQ(countOf("e:start"), 1u);
     EXPECT_EQ(countOf("e:frame"), 1u);
 }
+
+TEST_F(LifecycleTest, SwitchingOffAndOnBeforeTheFirstFrameStillStartsOnce) {
+    auto& o = make();
+    auto* r = o.addComponent<Recorder>();
+    r->tag = "s";
+    for (int i = 0; i < 3; ++i) {
+        r->setEnabled(false);
+        o.setActive(false);
+        o.setActive(true);
+        r->setEnabled(true);
+    }
+    frames(2);
+    EXPECT_EQ(countOf("s:start"), 1u);
+    EXPECT_EQ(countOf("s:frame"), 2u);
+}
