@@ -114,7 +114,10 @@ private:
     // Children and roots are added at the back only, see SceneObject::placedAt_.
     static void append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
-    std::unique_ptr<SceneObject> buildObject(const JsonValue& spec, ReadContext& ctx);
+    struct ObjectBuild;
+    std::unique_ptr<SceneObject> buildObject(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
+    std::unique_ptr<SceneObject> buildObjectHere(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
+    std::unique_ptr<SceneObject> buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build);
     void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx);
     SceneObject& place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
 
