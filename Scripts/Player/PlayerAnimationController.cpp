@@ -8,7 +8,7 @@ using namespace platform;
 // the ranged volley is left to whoever invokes it; the melee attack is the game's attack.
 
 void PlayerAnimationController::describe(ComponentDescribe<PlayerAnimationController>& d) {
-    d.field("animation", &PlayerAnimationController::animation)
+    d.required("animation", &PlayerAnimationController::animation)
         .field("MoveAni", &PlayerAnimationController::MoveAni)
         .field("AttackAni", &PlayerAnimationController::AttackAni)
         .field("IdleAni", &PlayerAnimationController::IdleAni)

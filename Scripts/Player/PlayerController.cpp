@@ -28,7 +28,7 @@ const Color kHurtRed{1, 0, 0, 1};
 
 void PlayerController::describe(ComponentDescribe<PlayerController>& d) {
     d.field("stateData", &PlayerController::stateData)
-        .field("animationController", &PlayerController::animationController)
+        .required("animationController", &PlayerController::animationController)
         .field("hitBox", &PlayerController::hitBox)
         .field("attackBox", &PlayerController::attackBox)
         .field("contactFilter", &PlayerController::contactFilter)
@@ -37,7 +37,7 @@ void PlayerController::describe(ComponentDescribe<PlayerController>& d) {
         .field("AttackRangeContactFilter", &PlayerController::AttackRangeContactFilter)
         .field("gunFireTransform", &PlayerController::gunFireTransform)
         .field("shadow", &PlayerController::shadow)
-        .field("rigidbody2d", &PlayerController::rigidbody2d)
+        .required("rigidbody2d", &PlayerController::rigidbody2d)
         .field("backpackStatus", &PlayerController::backpackStatus)
         .field("backpackStatusFill", &PlayerController::backpackStatusFill)
         .field("shardPickUpRadiusBound", &PlayerController::shardPickUpRadiusBound)

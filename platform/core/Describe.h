@@ -10,6 +10,8 @@ namespace platform {
 // Builder of a type's editor fields and named methods; a type declares
 //   static void describe(platform::ComponentDescribe<MyType>& d);
 // and lists them once: d.field("speed", &MyType::speed).method("Fire", &MyType::Fire);
+// A component's reference or asset that its hooks cannot do without is listed with required():
+// a document that leaves it unset gets one error line and the component stays off.
 template <class T, class Base>
 class Describe {
 public:
@@ -21,6 +23,14 @@ public:
         info_.fields.push_back({std::move(name), [member](Base& b, const JsonValue& j, ReadContext& ctx) {
                                     FieldCodec<M>::read(j, static_cast<T&>(b).*member, ctx);
                                 }});
+        return *this;
+    }
+
+    template <class M, class C>
+    Describe& required(std::string name, M C::*member) {
+        static_assert(std::is_same_v<Base, Component>, "documents check the required fields of components");
+        field(std::move(name), member);
+        info_.fields.back().isSet = [member](const Base& b) { return isSet(static_cast<const T&>(b).*member); };
         return *this;
     }
 
@@ -42,6 +52,14 @@ public:
     }
 
 private:
+    template <class R>
+    static bool isSet(const Ref<R>& ref) {
+        return bool(ref);
+    }
+    template <class A>
+    static bool isSet(const std::shared_ptr<A>& asset) {
+        return asset != nullptr;
+    }
     template <class Arg>
     static Arg argumentAs(const MethodArg& arg) {
         if (const Arg* v = std::get_if<Arg>(&arg)) return *v;

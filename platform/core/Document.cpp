@@ -65,6 +65,13 @@ struct Engine::ObjectBuild {
     std::vector<std::string> documents;
     int depth = 0;
     bool broken = false;
+    // Components with required fields, and the documents that describe them, to be checked
+    // once every reference of the tree has been resolved.
+    struct Requiring {
+        Component* component;
+        std::string document;
+    };
+    std::vector<Requiring> requiring;
 
     void fail(const ReadContext& ctx, const std::string& what) {
         std::string chain;
@@ -74,7 +81,7 @@ struct Engine::ObjectBuild {
     }
 };
 
-void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx) {
+void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx, ObjectBuild& build) {
     if (!list.is_array()) {
         ctx.error("\"components\" must be a list");
         return;
@@ -102,7 +109,19 @@ void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadCont
             }
             ctx.setField("");
         }
+        if (type->hasRequiredFields()) build.requiring.push_back({c.get(), ctx.source()});
         object.attach(std::move(c), *type);
+    }
+}
+
+void Engine::checkRequiredFields(const ObjectBuild& build) {
+    for (const auto& [c, document] : build.requiring) {
+        for (const auto& field : c->type().fields) {
+            if (!field.isSet || field.isSet(*c)) continue;
+            Log::error(document + ": object '" + c->object().name() + "': field '" + c->typeName() + "." + field.name +
+                       "' is required and not set; the component stays off");
+            c->enabled_ = false;
+        }
     }
 }
 
@@ -162,7 +181,7 @@ std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson
     readScale(objectJson, obj->localScale_, ctx);
     if (auto id = objectJson.find("id"); id != objectJson.end() && id->is_string())
         ctx.addId(id->get<std::string>(), obj.get());
-    if (auto comps = objectJson.find("components"); comps != objectJson.end()) readComponents(*obj, *comps, ctx);
+    if (auto comps = objectJson.find("components"); comps != objectJson.end()) readComponents(*obj, *comps, ctx, build);
     if (auto children = objectJson.find("children"); children != objectJson.end()) {
         if (!children->is_array()) {
             ctx.error("\"children\" must be a list");
@@ -202,6 +221,7 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
     std::unique_ptr<SceneObject> built = buildObject(objects[0], ctx, build);
     if (!built) return nullptr;
     ctx.resolve();
+    checkRequiredFields(build);
     SceneObject& obj = place(std::move(built), parent, *active_);
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     if (obj.activeSelf_ && parentActive) objectActivationChanged(obj, true);
@@ -211,13 +231,19 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
 void Engine::populateScene(Scene& scene, const Document& doc) {
     ReadContext ctx(doc.path);
     std::vector<std::unique_ptr<SceneObject>> built;
+    ObjectBuild all{{doc.path}};
     for (const auto& objectJson : doc.root["objects"]) {
         ObjectBuild build{{doc.path}};
         ReadContext::Mark before = ctx.mark();
-        if (auto o = buildObject(objectJson, ctx, build)) built.push_back(std::move(o));
-        else if (build.broken) ctx.forgetSince(before); // its objects are gone
+        if (auto o = buildObject(objectJson, ctx, build)) {
+            built.push_back(std::move(o));
+            all.requiring.insert(all.requiring.end(), build.requiring.begin(), build.requiring.end());
+        } else if (build.broken) {
+            ctx.forgetSince(before); // its objects are gone
+        }
     }
     ctx.resolve();
+    checkRequiredFields(all);
     std::vector<SceneObject*> roots;
     for (auto& o : built) roots.push_back(&place(std::move(o), nullptr, scene));
     for (SceneObject* o : roots)

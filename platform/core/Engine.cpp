@@ -58,6 +58,12 @@ void Engine::logException(const Component* c, std::string_view what) {
     std::string line;
     if (c) line = c->typeName() + " on " + (c->object_ ? c->object_->name() : std::string("?")) + ": ";
     line += what;
+    if (c) {
+        // A hook that fails every frame would fill the log: each failure is told once per component.
+        auto& told = failuresLogged_[c->serial()];
+        if (std::find(told.begin(), told.end(), line) != told.end()) return;
+        told.push_back(line);
+    }
     Log::exception(line);
 }
 
@@ -339,6 +345,7 @@ void Engine::flushDestroyed() {
             routines_.stopAll(*c);
             timedCalls_.cancelAll(*c);
             if (c->created_) guard(*c, [c] { c->onDestroy(); });
+            failuresLogged_.erase(c->serial());
             auto& list = c->object_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -366,6 +373,7 @@ void Engine::destroyNow(SceneObject& object) {
             routines_.stopAll(*comp);
             timedCalls_.cancelAll(*comp);
             if (comp->created_ && !comp->destroyPending_) guard(*comp, [comp] { comp->onDestroy(); });
+            failuresLogged_.erase(comp->serial());
         }
         for (const auto& c : o->components_) c->destroyPending_ = true;
     }

@@ -76,7 +76,7 @@ public:
     void componentEnabledChanged(Component& c);
     void attachComponent(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
     void reparent(SceneObject& object, SceneObject* parent);
-    // Runs a hook, logging anything it throws at exception level.
+    // Runs a hook, logging anything it throws at exception level (a component's same failure once).
     template <class F>
     void guard(Component& c, F&& f);
     void logException(const Component* c, std::string_view what);
@@ -118,7 +118,9 @@ private:
     std::unique_ptr<SceneObject> buildObject(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
     std::unique_ptr<SceneObject> buildObjectHere(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
     std::unique_ptr<SceneObject> buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build);
-    void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx);
+    void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx, ObjectBuild& build);
+    // Logs each required field left unset and switches its component off, before it is created.
+    void checkRequiredFields(const ObjectBuild& build);
     SceneObject& place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
 
     Backend& backend_;
@@ -139,6 +141,7 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<InputEvent> frameEvents_;
+    std::unordered_map<uint64_t, std::vector<std::string>> failuresLogged_; // by component serial
     std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;

@@ -28,6 +28,8 @@ struct TypeInfoT {
     struct Field {
         std::string name;
         std::function<void(Base&, const JsonValue&, ReadContext&)> read;
+        // Only for a field that a document must set: whether it is set.
+        std::function<bool(const Base&)> isSet;
     };
     struct Method {
         std::string name;
@@ -44,6 +46,11 @@ struct TypeInfoT {
         for (const auto& f : fields)
             if (f.name == n) return &f;
         return nullptr;
+    }
+    bool hasRequiredFields() const {
+        for (const auto& f : fields)
+            if (f.isSet) return true;
+        return false;
     }
     const Method* method(std::string_view n) const {
         for (const auto& m : methods)
