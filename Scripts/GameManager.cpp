@@ -33,12 +33,13 @@ void GameManager::describe(ComponentDescribe<GameManager>& d) {
 }
 
 void GameManager::AddOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
-    if (callback && std::find(m_Callbacks.begin(), m_Callbacks.end(), callback) == m_Callbacks.end())
-        m_Callbacks.push_back(callback);
+    Ref<IOnGameLevelChangeCallback> listener(callback);
+    if (callback && std::find(m_Callbacks.begin(), m_Callbacks.end(), listener) == m_Callbacks.end())
+        m_Callbacks.push_back(listener);
 }
 
 void GameManager::RemoveOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
-    m_Callbacks.erase(std::remove(m_Callbacks.begin(), m_Callbacks.end(), callback), m_Callbacks.end());
+    std::erase(m_Callbacks, Ref<IOnGameLevelChangeCallback>(callback));
 }
 
 void GameManager::RegisterInstance() {
@@ -106,11 +107,15 @@ void GameManager::SetCurrentGameLevel(int value) {
     if (value > maxGameLevel) return;
     int preLevel = currentGameLevel;
     currentGameLevel = value;
-    // A copy, so that the set cannot change under the notification.
+    // A copy, so that the set cannot change under the notification. A listener destroyed
+    // without leaving hears nothing and leaves now.
+    std::erase_if(m_Callbacks, [](const Ref<IOnGameLevelChangeCallback>& l) { return !l; });
     auto listeners = m_Callbacks;
-    for (auto* listener : listeners) {
+    for (const auto& listener : listeners) {
+        IOnGameLevelChangeCallback* l = listener.get();
+        if (!l) continue;
         try {
-            listener->OnGameLevelChange(preLevel, currentGameLevel);
+            l->OnGameLevelChange(preLevel, currentGameLevel);
         } catch (const std::exception& e) {
             Log::error(std::string("Exception: ") + e.what());
         }

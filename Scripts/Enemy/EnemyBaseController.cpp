@@ -26,7 +26,7 @@ void EnemyBaseController::describe(ComponentDescribe<EnemyBaseController>& d) { 
 
 void EnemyBaseController::onCreate() {
     m_Schedule = ScheduleSystem();
-    m_AnimController = std::make_unique<EntityAnimationController>(animation, walkAnimName);
+    m_AnimController = std::make_unique<EntityAnimationController>(*this, animation, walkAnimName);
     unitInfo = getComponent<UnitInfo>();
 }
 
@@ -92,8 +92,7 @@ void EnemyBaseController::OnUpdate() {
         }
     }
     if (m_EntityInternalTimer > 0) RunBehaviour(_behaviour);
-    if (DamageableTime > 0 && damageable && damageableOwner &&
-        Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
+    if (DamageableTime > 0 && damageable && Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
         DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
         DamageableTime = m_EntityInternalTimer;
     }
@@ -225,7 +224,6 @@ void EnemyBaseController::onTriggerEnter(Collider2D& other) {
     HitBox* hitBox = other.object().getComponent<HitBox>();
     if (!hitBox) return;
     damageable = hitBox->GetDamageable();
-    damageableOwner = dynamic_cast<Component*>(damageable);
     if (!damageable) return;
     DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
     DamageableTime = m_EntityInternalTimer;
@@ -236,7 +234,6 @@ void EnemyBaseController::onTriggerExit(Collider2D& other) {
     if (_behaviour == EnemyBehaviour::ChaseTarget || _behaviour == EnemyBehaviour::Attack)
         _behaviour = EnemyBehaviour::ChaseTarget;
     damageable = nullptr;
-    damageableOwner = nullptr;
     DamageableTime = -1;
 }
 

@@ -30,12 +30,11 @@ void PlayerAnimationController::Play(const std::string& animName, bool loop, int
     bLock = locke;
     lastAniName = animName;
     entry->timeScale = playSpeed;
-    if (OnStart) OnStart();
-    Ref<PlayerAnimationController> self(this);
-    entry->onComplete = [self, OnComplete](TrackEntry&) {
-        if (OnComplete) OnComplete();
-        if (auto* c = self.get()) c->bLock = false;
-    };
+    OnStart();
+    entry->onComplete = {*this, [this, OnComplete](TrackEntry&) {
+                             OnComplete();
+                             bLock = false;
+                         }};
 }
 
 void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementState, PlayerAttackState attackState,

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -16,7 +15,7 @@ class PlayerController;
 // every request while a locked animation plays, change nothing.
 class PlayerAnimationController : public platform::Component {
 public:
-    using Action = std::function<void()>;
+    using Action = platform::Callback<>;
 
     void Play(const std::string& animName, bool loop, int trackIndex, float playSpeed, const Action& OnStart,
               Action OnComplete, bool locke);

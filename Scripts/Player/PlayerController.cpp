@@ -62,9 +62,10 @@ void PlayerController::onStart() {
     if (!unitInfo) throw std::logic_error("PlayerController needs a UnitInfo on its object");
     PlayerAnimationController& anim = *animationController;
     anim.InitAnimationTracks();
-    anim.SetOnMeleeAttackAction([this] { OnPlayerMeleeAttack(); }).SetOnRangeAttackAction([this] { OnPlayerRangeAttack(); });
-    anim.SetSkillOnStart(PlayerSkillState::Fly, [this] { OnPlayerDashStart(); });
-    anim.SetSkillOnComplete(PlayerSkillState::Fly, [this] { OnPlayerDashEnd(); });
+    anim.SetOnMeleeAttackAction({this, &PlayerController::OnPlayerMeleeAttack})
+        .SetOnRangeAttackAction({this, &PlayerController::OnPlayerRangeAttack});
+    anim.SetSkillOnStart(PlayerSkillState::Fly, {this, &PlayerController::OnPlayerDashStart});
+    anim.SetSkillOnComplete(PlayerSkillState::Fly, {this, &PlayerController::OnPlayerDashEnd});
     unitInfo->SetCallBack(ResourceType::BackpackItemCount, {this, &PlayerController::OnBackpackItemCountChange});
     unitInfo->SetCallBack(PropertyType::ShardPickupRadius, {this, &PlayerController::OnShardPickupRadiusChange});
     unitInfo->SetCallBack(PropertyType::MoveSpeed, {this, &PlayerController::OnWalkSpeedChange});

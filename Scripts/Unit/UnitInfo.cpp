@@ -55,7 +55,7 @@ void UnitInfo::RemoveCallBack(PropertyType type, const PropertyCallback& fnc) {
 
 void UnitInfo::AddLife(int v) {
     SetResource(ResourceType::Health, GetResource(ResourceType::Health) + static_cast<float>(v));
-    if (GetResource(ResourceType::Health) <= 0 && DeadAction) DeadAction();
+    if (GetResource(ResourceType::Health) <= 0) DeadAction();
 }
 
 void UnitInfo::ReLive() {
@@ -86,5 +86,5 @@ void UnitInfo::TryLevelUp() {
     }
     SetLevel(_level + 1);
     ReLive();
-    if (LevelUpFunc) LevelUpFunc();
+    LevelUpFunc();
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/core/Callback.h"
 
 namespace platform {
 
@@ -11,8 +11,9 @@ namespace platform {
 // entry runs none of them again.
 class TrackEntry {
 public:
-    using CompleteHandler = std::function<void(TrackEntry&)>;
-    using EventHandler = std::function<void(TrackEntry&, const AnimationEvent&)>;
+    // Handlers are tied to the engine thing they serve and skipped once it is gone.
+    using CompleteHandler = Callback<TrackEntry&>;
+    using EventHandler = Callback<TrackEntry&, const AnimationEvent&>;
 
     TrackEntry(int track, size_t clip, const AnimationClip& animation, bool loop)
         : track_(track), clip_(clip), name_(animation.name), length_(animation.length()), loop_(loop) {}

@@ -20,9 +20,11 @@ public:
     template <class M, class C>
     Describe& field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
-        info_.fields.push_back({std::move(name), [member](Base& b, const JsonValue& j, ReadContext& ctx) {
+        info_.fields.push_back({std::move(name),
+                                [member](Base& b, const JsonValue& j, ReadContext& ctx) {
                                     FieldCodec<M>::read(j, static_cast<T&>(b).*member, ctx);
-                                }});
+                                },
+                                nullptr});
         return *this;
     }
 

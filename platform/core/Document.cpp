@@ -62,6 +62,8 @@ void readScale(const JsonValue& objectJson, Vec3& out, ReadContext& ctx) {
 // nesting past kMaxObjectDepth, breaks the whole tree with one error line instead of
 // recursing until the stack runs out.
 struct Engine::ObjectBuild {
+    explicit ObjectBuild(std::string document) : documents{std::move(document)} {}
+
     std::vector<std::string> documents;
     int depth = 0;
     bool broken = false;
@@ -217,7 +219,7 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
         return nullptr;
     }
     ReadContext ctx(templ.path);
-    ObjectBuild build{{templ.path}};
+    ObjectBuild build(templ.path);
     std::unique_ptr<SceneObject> built = buildObject(objects[0], ctx, build);
     if (!built) return nullptr;
     ctx.resolve();
@@ -231,9 +233,9 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
 void Engine::populateScene(Scene& scene, const Document& doc) {
     ReadContext ctx(doc.path);
     std::vector<std::unique_ptr<SceneObject>> built;
-    ObjectBuild all{{doc.path}};
+    ObjectBuild all(doc.path);
     for (const auto& objectJson : doc.root["objects"]) {
-        ObjectBuild build{{doc.path}};
+        ObjectBuild build(doc.path);
         ReadContext::Mark before = ctx.mark();
         if (auto o = buildObject(objectJson, ctx, build)) {
             built.push_back(std::move(o));

@@ -148,7 +148,7 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     int runs = 0;
     std::function<void()> onRun = [&runs] { ++runs; };
     std::string label = "a name longer than any stored in place";
-    skeleton->state().setAnimation(0, "walk", true)->onComplete = [onRun, label](TrackEntry&) { onRun(); };
+    skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, [onRun, label](TrackEntry&) { onRun(); }};
     for (int sortOrder : {2, 0, 1}) {
         SceneObject& canvas = make("canvas");
         canvas.addComponent<Canvas>()->sortOrder = sortOrder;

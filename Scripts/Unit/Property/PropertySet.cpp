@@ -42,4 +42,5 @@ void PropertySet::Set(ResourceType type, float v) {
     valueMap[r] = c;
     auto callbacks = onResourceChanges[r];
     for (const auto& cb : callbacks) cb(c);
+    std::erase_if(onResourceChanges[r], [](const ResourceCallback& cb) { return !cb; });
 }

@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(o, nullptr);
         anim = o->getComponent<PlayerAnimationController>();
         skeleton = o->getComponent<SkeletonAnimation>();
-        anim->SetOnMeleeAttackAction([this] { ++meleeCallbacks; });
+        anim->SetOnMeleeAttackAction({*anim, [this] { ++meleeCallbacks; }});
         frames(1);
         anim->InitAnimationTracks();
     }
@@ -116,7 +116,7 @@ TEST_F(PlayerAnimationControllerTest, ANewMeleeSpeedRequestsTheAttackAtOnceAndPa
 
 TEST_F(PlayerAnimationControllerTest, FlyPlaysOnceWithItsStartAndCompletionActions) {
     int starts = 0, completions = 0;
-    anim->SetSkillOnStart(Skill::Fly, [&] { ++starts; }).SetSkillOnComplete(Skill::Fly, [&] { ++completions; });
+    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }}).SetSkillOnComplete(Skill::Fly, {*anim, [&] { ++completions; }});
     frame(Move::Walk, Attack::MeleeAttack, Skill::Fly); // the skill wins over movement and attack
     EXPECT_EQ(playingName(), "Fly");
     EXPECT_EQ(starts, 1);
@@ -131,7 +131,7 @@ TEST_F(PlayerAnimationControllerTest, FlyPlaysOnceWithItsStartAndCompletionActio
 TEST_F(PlayerAnimationControllerTest, FlyWithoutBothActionsIsAnErrorAndPlaysNothing) {
     EXPECT_THROW(anim->Fly(), std::out_of_range);
     int starts = 0;
-    anim->SetSkillOnStart(Skill::Fly, [&] { ++starts; });
+    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }});
     EXPECT_THROW(anim->SetPlayerAnimation(Move::Idle, Attack::StopAttack, Skill::Fly), std::out_of_range);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(playingName(), "Idle_Up");
@@ -147,7 +147,7 @@ TEST_F(PlayerAnimationControllerTest, AnAttackTheSkeletonLacksFailsWithoutLockin
     SceneObject* o = engine->instantiate(*doc);
     auto* broken = o->getComponent<PlayerAnimationController>();
     int callbacks = 0;
-    broken->SetOnMeleeAttackAction([&] { ++callbacks; });
+    broken->SetOnMeleeAttackAction({*broken, [&] { ++callbacks; }});
     frames(1);
     broken->SetPlayerAnimation(Move::Idle, Attack::StopAttack, Skill::NoSkill);
     EXPECT_THROW(broken->SetPlayerAnimation(Move::Idle, Attack::MeleeAttack, Skill::NoSkill), std::invalid_argument);

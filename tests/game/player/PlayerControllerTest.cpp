@@ -147,7 +147,7 @@ TEST_F(PlayerControllerTest, ButtonBOrSpaceSprintsAtDashSpeedUntilReleased) {
 
 TEST_F(PlayerControllerTest, AHitBeyondTheHealthLeftKillsWithSoundAndARedFlashThatRestarts) {
     int deaths = 0;
-    unit->SetDeadAction([&] { ++deaths; });
+    unit->SetDeadAction({*unit, [&] { ++deaths; }});
     unit->SetResource(ResourceType::Health, 3);
     player->DamageTaken(5, 10);
     EXPECT_EQ(plays(0), 1u);

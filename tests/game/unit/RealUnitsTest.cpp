@@ -7,7 +7,8 @@
 using namespace platform;
 
 namespace {
-struct Listener {
+// Stands for a component that listens.
+struct Listener : platform::Tracked {
     std::vector<float> health, other;
     std::vector<std::pair<float, float>> maxHealth;
     void OnHealth(float v) { health.push_back(v); }
@@ -49,7 +50,7 @@ TEST_F(RealUnitsTest, EachRecordLevelsItsUnitAndItsResourcesDrainAndRefill) {
                           Expect{pig, recordValue("PigMan", PropertyType::MaxHealth, 3)}}) {
         EXPECT_EQ(u->GetResource(ResourceType::Health), full) << u->ID();
         int deaths = 0;
-        u->SetDeadAction([&] { ++deaths; });
+        u->SetDeadAction({*u, [&] { ++deaths; }});
         u->AddLife(-1000);
         EXPECT_EQ(u->GetResource(ResourceType::Health), 0) << u->ID();
         EXPECT_TRUE(u->isDead()) << u->ID();

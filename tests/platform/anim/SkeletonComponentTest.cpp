@@ -34,7 +34,7 @@ TEST_F(SkeletonTest, ASkinWithoutTheSpritesIsLoggedAndDrawsNothing) {
 TEST_F(SkeletonTest, ADisabledSkeletonNeitherAdvancesNorIsDrawn) {
     int runs = 0;
     auto walk = skeleton->state().setAnimation(0, "walk", true);
-    walk->onComplete = [&](TrackEntry&) { ++runs; };
+    walk->onComplete = {*skeleton, [&](TrackEntry&) { ++runs; }};
     runUntil(0.25);
     skeleton->setEnabled(false);
     runUntil(2);
@@ -67,11 +67,11 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
     third.setEnabled(false);
     auto secondWalk = second.state().setAnimation(0, "walk", true);
     auto thirdWalk = third.state().setAnimation(0, "walk", true);
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = [&](TrackEntry&) {
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, [&](TrackEntry&) {
         second.setEnabled(false);
         skeleton->setEnabled(false);
         third.setEnabled(true);
-    };
+    }};
     runUntil(0.25);
     EXPECT_EQ(secondWalk->trackTime(), 0.125); // switched off before its turn came
     EXPECT_EQ(thirdWalk->trackTime(), 0.125);  // switched on before its turn came
@@ -84,9 +84,9 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
 TEST_F(SkeletonTest, AHandlerThatThrowsIsLoggedAndTheOthersPlayOn) {
     LogCapture log;
     SkeletonAnimation& other = makeSkeleton("other");
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = [&](TrackEntry&) {
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, [&](TrackEntry&) {
         skeleton->state().setAnimation(0, "jump", false);
-    };
+    }};
     auto walk = other.state().setAnimation(0, "walk", true);
     runUntil(0.5);
     EXPECT_TRUE(log.contains(LogLevel::Exception, "SkeletonAnimation on skeleton: no animation 'jump'"));
