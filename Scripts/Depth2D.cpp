@@ -11,8 +11,8 @@ void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
 void Depth2D::onFrame() {
     if (++counter % 3 != 0) return;
     int order = offset - static_cast<int>(std::floor(object().position().y));
-    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
-    if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+    if (auto* s = spriteRenderer.get()) s->drawOrder = order;
+    if (auto* m = meshRenderer.get()) m->drawOrder = order;
 }
 
 void Depth2DStart::describe(ComponentDescribe<Depth2DStart>& d) {
@@ -27,6 +27,6 @@ void Depth2DStart::onStart() {
         meshRenderer = getComponent<MeshRenderer>();
     }
     // The sprite renderer wins; the mesh renderer only takes the order without one.
-    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
-    else if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+    if (auto* s = spriteRenderer.get()) s->drawOrder = order;
+    else if (auto* m = meshRenderer.get()) m->drawOrder = order;
 }

@@ -57,7 +57,7 @@ def world():
             x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
             y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
             ground.append({"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
-                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), sortingOrder=-30000)]})
+                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), drawOrder=-30000)]})
     return [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             comp("Camera", orthographicSize=30, backgroundColor="#2E5A2A"),
@@ -72,7 +72,7 @@ def player():
     slashes = []
     for facing in FACINGS:
         slashes.append({"name": "Slash" + facing, "id": "slash" + facing, "components": [
-            {"type": "SpriteRenderer", "enabled": False, "fields": {"sortingOrder": 20000}},
+            {"type": "SpriteRenderer", "enabled": False, "fields": {"drawOrder": 20000}},
             comp("CAnimation", TrainSprites=["Img/Effect/Slash_%s_%d" % (facing, i) for i in range(4)],
                  Frametime=0.05, bLoop=False)]})
     return {
@@ -99,7 +99,7 @@ def player():
         ],
         "children": [
             {"name": "Shadow", "id": "shadow", "position": [0, -0.95, 0], "scale": 0.7, "components": [
-                comp("SpriteRenderer", sprite="Img/Common/Shadow", sortingOrder=-20000)]},
+                comp("SpriteRenderer", sprite="Img/Common/Shadow", drawOrder=-20000)]},
             {"name": "MeleeRange", "id": "meleeRange", "layer": QUERY, "components": [
                 comp("CircleCollider2D", isTrigger=True, radius=2.6)]},
             {"name": "RangeRange", "id": "rangeRange", "layer": QUERY, "components": [
@@ -111,10 +111,10 @@ def player():
             {"name": "Gun", "id": "gun", "position": [0.8, 0.2, 0]},
             {"name": "Backpack", "id": "backpack", "active": False, "position": [0, 1.6, 0], "children": [
                 {"name": "Frame", "scale": [1.6, 0.34, 1], "components": [
-                    comp("SpriteRenderer", sprite="Img/Common/Block", color="#202020", sortingOrder=21000)]},
+                    comp("SpriteRenderer", sprite="Img/Common/Block", color="#202020", drawOrder=21000)]},
                 {"name": "Gauge", "scale": [1.5, 0.24, 1], "children": [
                     {"name": "Fill", "id": "backpackFill", "position": [0, -1, 0], "components": [
-                        comp("SpriteRenderer", sprite="Img/Common/Block", color="#5FE0FF", sortingOrder=21001)]}]}]},
+                        comp("SpriteRenderer", sprite="Img/Common/Block", color="#5FE0FF", drawOrder=21001)]}]}]},
         ] + slashes,
     }
 

@@ -15,7 +15,7 @@ void UIBaseController::onCreate() {
     if (!audioSource) audioSource = object().addComponent<AudioSource>();
     if (!canvasGroup) canvasGroup = object().addComponent<PanelGroup>();
     AudioSource& source = *audioSource;
-    source.playOnAwake = false;
+    source.playAtCreation = false;
     source.loop = false;
     source.spatialBlend = 0;
     source.setEnabled(false);

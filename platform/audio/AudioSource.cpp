@@ -8,7 +8,7 @@ void AudioSource::describe(ComponentDescribe<AudioSource>& d) {
     d.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
-        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("playAtCreation", &AudioSource::playAtCreation)
         .field("spatialBlend", &AudioSource::spatialBlend);
 }
 
@@ -36,7 +36,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::onEnable() {
-    if (playOnAwake) play();
+    if (playAtCreation) play();
 }
 
 void AudioSource::onDisable() { stop(); }

@@ -21,7 +21,7 @@ Engine::Engine(Backend& backend)
     : backend_(backend), scenes_(*this), routines_(clock_), draws_(std::make_unique<DrawList>()) {
     if (currentEngine) throw std::logic_error("only one engine can run at a time");
     currentEngine = this;
-    persistent_ = &createScene("DontDestroyOnLoad", -1);
+    persistent_ = &createScene("Kept across loads", -1);
     persistent_->persistent = true;
     active_ = &createScene("Untitled", -1);
     if (EngineSystemRegistry::entries().empty())

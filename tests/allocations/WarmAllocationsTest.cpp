@@ -139,7 +139,7 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     for (int order : {3, -1, 3, 0}) {
         auto* drawer = make("drawer").addComponent<SpriteRenderer>();
         drawer->sprite = sprite;
-        drawer->sortingOrder = order;
+        drawer->drawOrder = order;
     }
     SceneObject& walker = make("walker");
     auto* skeleton = walker.addComponent<SkeletonAnimation>();

@@ -22,16 +22,16 @@ protected:
         SceneObject& o = make("sorted");
         o.setPosition({0, y, 0});
         auto* r = o.addComponent<SpriteRenderer>();
-        r->sortingOrder = kUnset;
+        r->drawOrder = kUnset;
         auto* d = o.addComponent<Depth2D>();
         d->spriteRenderer = r;
         d->offset = offset;
         return *d;
     }
-    static int order(const Depth2D& d) { return d.spriteRenderer->sortingOrder; }
+    static int order(const Depth2D& d) { return d.spriteRenderer->drawOrder; }
     // Runs one frame and tells which sorters set their order in it.
     std::vector<bool> frameSets(const std::vector<Depth2D*>& sorters) {
-        for (auto* d : sorters) d->spriteRenderer->sortingOrder = kUnset;
+        for (auto* d : sorters) d->spriteRenderer->drawOrder = kUnset;
         frames(1);
         std::vector<bool> set;
         for (auto* d : sorters) set.push_back(order(*d) != kUnset);
@@ -86,6 +86,6 @@ TEST_F(Depth2DTest, AFixedOrderGoesToTheSpriteRendererWhenBothAreGiven) {
     start->meshRenderer = mesh;
     start->order = 7;
     frames(1);
-    EXPECT_EQ(sprite->sortingOrder, 7);
-    EXPECT_EQ(mesh->sortingOrder, 0);
+    EXPECT_EQ(sprite->drawOrder, 7);
+    EXPECT_EQ(mesh->drawOrder, 0);
 }

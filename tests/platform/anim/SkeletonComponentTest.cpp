@@ -108,7 +108,7 @@ TEST_F(SkeletonTest, ATemplateTakesItsSkeletonFromAnAnimationTemplate) {
                 {"name": "hit", "frames": ["Img/T/hit_0"], "duration": 0.5, "events": [{"time": 0.25, "name": "strike"}]}],
             "skins": [{"name": "Blue", "replace": {"Img/T/": "Img/U/"}}],
             "skin": "Blue", "animationName": "walk", "loop": true, "timeScale": 2}},
-        {"type": "MeshRenderer", "fields": {"sortingOrder": 3}}]}]})");
+        {"type": "MeshRenderer", "fields": {"drawOrder": 3}}]}]})");
     auto unit = Document::parse("Unit/Pig", R"({"objects": [{"template": "Anim/Pig", "name": "PigMan", "id": "pig",
         "components": [{"type": "SkeletonUser", "fields": {"skeleton": {"ref": "pig"}}}]}]})");
     ASSERT_TRUE(unit);
