@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build pkg-config g++ clang libclang-rt-14-dev \
 JOBS ?= $(shell nproc)
 APP := build/release/app/shardline
 
-.PHONY: deps play test demo bench fuzz clean
+.PHONY: deps app play test demo bench fuzz clean
 
 deps:
 	@./tools/install-deps.sh $(PACKAGES)
@@ -17,10 +17,11 @@ deps:
 build/%/build.ninja: deps
 	@cmake --preset $* >/dev/null
 
-release: build/release/build.ninja
-	@cmake --build --preset release -j $(JOBS)
+# The game alone, which is all that play and demo run; test and bench build the rest.
+app: build/release/build.ninja
+	@cmake --build --preset release -j $(JOBS) --target shardline
 
-play: release
+play: app
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found (DISPLAY is not set): the game needs a window."; \
 	  echo "Run 'make demo' to play a battle headless instead."; \
@@ -28,21 +29,26 @@ play: release
 	fi
 	@$(APP)
 
-demo: release
+demo: app
 	@$(APP) --headless --seconds 30
 
+# Each build's tests keep the trace of one seeded battle: the two builds must have played it alike.
 test: deps
 	@cmake --preset debug >/dev/null && cmake --build --preset debug -j $(JOBS)
 	@ctest --preset debug
 	@cmake --preset asan >/dev/null && cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan
+	@cmp -s build/debug/determinism-trace.txt build/asan/determinism-trace.txt || \
+	  { echo "The debug and ASan builds played the seeded battle differently:"; \
+	    diff build/debug/determinism-trace.txt build/asan/determinism-trace.txt | head -6; exit 1; }
 	@$(MAKE) --no-print-directory fuzz
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
 	@./tools/run-fuzzers.sh build/fuzz/fuzz
 
-bench: release
+bench: build/release/build.ninja
+	@cmake --build --preset release -j $(JOBS) --target benchmarks
 	@./tools/run-benchmarks.sh build/release/bench
 
 clean:

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/WholeNumber.h"
+
 using namespace platform;
 
 void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
@@ -10,7 +12,8 @@ void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
 
 void Depth2D::onFrame() {
     if (++counter % 3 != 0) return;
-    int order = offset - static_cast<int>(std::floor(object().position().y));
+    // Worked out in double: neither a far-off height nor the offset can overflow the order.
+    int order = wholeNumber(offset - std::floor(static_cast<double>(object().position().y)));
     if (auto* s = spriteRenderer.get()) s->drawOrder = order;
     if (auto* m = meshRenderer.get()) m->drawOrder = order;
 }

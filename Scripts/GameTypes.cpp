@@ -19,6 +19,14 @@
 #include "Player/PlayerStateData.h"
 #include "Player/PlayerUpgrade.h"
 #include "SoundManager.h"
+#include "Train/Anchor.h"
+#include "Train/ShardManager.h"
+#include "Train/TrainCollider.h"
+#include "Train/TrainController.h"
+#include "Train/TrainPathController.h"
+#include "Train/TrainSegment.h"
+#include "Train/TrainShare.h"
+#include "Train/TrainWeapon/IdleTrainWeapon.h"
 #include "UI/JoyStick.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
@@ -46,6 +54,14 @@ void registerGameTypes() {
     ComponentRegistry::add<PlayerAnimationController>("PlayerAnimationController");
     ComponentRegistry::add<PlayerController>("PlayerController");
     ComponentRegistry::add<SoundManager>("SoundManager");
+    ComponentRegistry::add<Anchor>("Anchor");
+    ComponentRegistry::add<ShardManager>("ShardManager");
+    ComponentRegistry::add<TrainCollider>("TrainCollider");
+    ComponentRegistry::add<TrainController>("TrainController");
+    ComponentRegistry::add<TrainPathController>("TrainPathController");
+    ComponentRegistry::add<TrainSegment>("TrainSegment");
+    ComponentRegistry::add<TrainShare>("TrainShare");
+    ComponentRegistry::add<IdleTrainWeapon>("IdleTrainWeapon");
     ComponentRegistry::add<JoyStick>("JoyStick");
     ComponentRegistry::add<UIBaseController>("UIBaseController");
     ComponentRegistry::add<UIManager>("UIManager");

@@ -21,7 +21,12 @@ bool GameSession::start(Engine& engine, const std::string& scene) {
     std::string name = scene.empty() ? kDefaultScene : scene;
     int index = engine.scenes().indexOf(name);
     if (index < 0) {
-        std::fprintf(stderr, "shardline: no scene named '%s' in the build list\n", name.c_str());
+        // The build list names scenes not made yet: only those with a document can be started.
+        std::string known;
+        for (const auto& n : names)
+            if (Resources::find("Scenes/" + n, {".json"})) known += (known.empty() ? "'" : ", '") + n + "'";
+        std::fprintf(stderr, "shardline: no scene named '%s' in the build list; the scenes to start in are %s\n",
+                     name.c_str(), known.empty() ? "none" : known.c_str());
         return false;
     }
     if (!engine.scenes().loadNow(index)) {

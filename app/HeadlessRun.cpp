@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "GameSession.h"
 #include "StatusLine.h"
@@ -17,6 +17,19 @@ namespace {
 // for a choice no script makes): the run then stops instead of spinning for ever.
 constexpr double kPausedRunLimit = 600;
 constexpr double kSlack = 1e-6;
+// No real script comes near this; an endless file (/dev/zero) is refused instead of filling memory.
+constexpr size_t kMaxScriptBytes = size_t(64) << 20;
+
+// The whole file, read once; nothing when it holds more than kMaxScriptBytes.
+std::optional<std::string> readCapped(std::ifstream& in) {
+    std::string text;
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) return std::nullopt;
+    }
+    return text;
+}
 
 bool readScript(const std::string& file, HeadlessBackend& backend) {
     // A folder opens like a file and reads as an empty script: the run would go on without input.
@@ -30,10 +43,14 @@ bool readScript(const std::string& file, HeadlessBackend& backend) {
         std::fprintf(stderr, "shardline: cannot read the input script '%s'\n", file.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    auto text = readCapped(in);
+    if (!text) {
+        std::fprintf(stderr, "shardline: the input script '%s' is larger than %zu MB; no script is that long\n",
+                     file.c_str(), kMaxScriptBytes >> 20);
+        return false;
+    }
     std::string error;
-    auto script = InputScript::parse(text.str(), error);
+    auto script = InputScript::parse(*text, error);
     if (!script) {
         std::fprintf(stderr, "shardline: %s: %s\n", file.c_str(), error.c_str());
         return false;
@@ -82,6 +99,12 @@ int runHeadless(const Options& options) {
             exitCode = 3;
             break;
         }
+    }
+    // A screenshot asked for after the run's end was never taken: that is not a success.
+    for (const auto& shot : shots) {
+        std::fprintf(stderr, "shardline: no screenshot for '%s': the run ended at %g s, before %g s\n",
+                     shot.path.c_str(), engine.clock().time(), shot.time);
+        exitCode = 1;
     }
     std::fflush(stdout);
     return exitCode;

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ const char* Options::usage() {
            "                 [--screenshot T:PATH]... [--scene NAME]\n"
            "  --headless          run without a window at a fixed frame time, as fast as possible\n"
            "  --seconds N         game seconds to run (headless)\n"
-           "  --seed S            seed of the random numbers\n"
+           "  --seed S            seed of the random numbers, 0 or more (headless default 1)\n"
            "  --input FILE        replay an input script (see README)\n"
            "  --fps F             headless frames per second (default 60)\n"
            "  --screenshot T:PATH write the frame at game time T as a PNG (headless)\n"
@@ -53,12 +54,13 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
+            // Digits only: the library's reading takes "-1" as 2^64 - 1.
+            bool digits = !v->empty() && std::all_of(v->begin(), v->end(), [](char c) { return c >= '0' && c <= '9'; });
             try {
-                size_t used = 0;
-                o.seed = std::stoull(*v, &used);
-                if (used != v->size()) throw std::invalid_argument(*v);
+                if (!digits) throw std::invalid_argument(*v);
+                o.seed = std::stoull(*v);
             } catch (const std::exception&) {
-                error = "--seed needs a whole number, not '" + *v + "'";
+                error = "--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (a == "--input") {

@@ -13,6 +13,33 @@ std::string number(float v) {
     std::snprintf(buf, sizeof buf, "%g", std::trunc(v));
     return buf;
 }
+
+UnitInfo* unitOf(const platform::Ref<platform::SceneObject>& object) {
+    platform::SceneObject* o = object.get();
+    return o ? o->getComponent<UnitInfo>() : nullptr;
+}
+
+std::string characterFields(UnitInfo& unit) {
+    return " hp=" + number(unit.GetResource(ResourceType::Health)) + "/" + number(unit[PropertyType::MaxHealth].Value()) +
+           " backpack=" + number(unit.GetResource(ResourceType::BackpackItemCount)) + "/" +
+           number(unit[PropertyType::BackpackMaxCapacity].Value());
+}
+
+std::string trainFields(UnitInfo& unit) {
+    return " train=" + std::to_string(unit.Level()) + " trainexp=" + number(unit.GetResource(ResourceType::Exp)) + "/" +
+           number(unit[PropertyType::MaxExp].Value());
+}
+
+// Nothing without the unit; a unit whose record or formulas are broken reads as unknown, not as
+// a crash.
+std::string fieldsOf(UnitInfo* unit, std::string (*fields)(UnitInfo&), const char* unknown) {
+    if (!unit) return "";
+    try {
+        return fields(*unit);
+    } catch (const std::exception&) {
+        return unknown;
+    }
+}
 } // namespace
 
 bool battleOver() {
@@ -28,20 +55,10 @@ std::string statusLine(int seconds) {
     line += " level=" + std::to_string(game->CurrentGameLevel());
     line += " paused=" + std::to_string(game->IsPauseGame() ? 1 : 0);
     line += " over=" + std::to_string(game->IsGameOver() ? 1 : 0);
-    if (EnemyManager* enemies = EnemyManager::Singleton()) line += " enemies=" + std::to_string(enemies->totalEnemyCount());
-    if (platform::SceneObject* player = game->Player.get()) {
-        if (UnitInfo* unit = player->getComponent<UnitInfo>()) {
-            // A character whose record or formulas are broken reads as unknown, not as a crash.
-            try {
-                line += " hp=" + number(unit->GetResource(ResourceType::Health)) + "/" +
-                        number((*unit)[PropertyType::MaxHealth].Value());
-                line += " backpack=" + number(unit->GetResource(ResourceType::BackpackItemCount)) + "/" +
-                        number((*unit)[PropertyType::BackpackMaxCapacity].Value());
-            } catch (const std::exception&) {
-                line += " hp=? backpack=?";
-            }
-        }
-    }
-    if (EnemyManager* enemies = EnemyManager::Singleton()) line += " kills=" + std::to_string(enemies->KillCount());
+    EnemyManager* enemies = EnemyManager::Singleton();
+    if (enemies) line += " enemies=" + std::to_string(enemies->totalEnemyCount());
+    line += fieldsOf(unitOf(game->Player), characterFields, " hp=? backpack=?");
+    if (enemies) line += " kills=" + std::to_string(enemies->KillCount());
+    line += fieldsOf(unitOf(game->Train), trainFields, " train=? trainexp=?");
     return line;
 }

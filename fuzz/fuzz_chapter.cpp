@@ -5,6 +5,11 @@
 #include "DataEditors/Core/FormulaEvaluator.h"
 #include "FuzzSupport.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Initialize();
+    return 0;
+}
+
 namespace {
 bool formulasAreSafe(const Chapter& chapter) {
     bool safe = fuzz::IsSafeFormula(chapter.SpawnTime.value_or("")) && fuzz::IsSafeFormula(chapter.SpawnCount.value_or(""));

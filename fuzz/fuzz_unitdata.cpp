@@ -6,6 +6,11 @@
 #include "DataEditors/UnitData.h"
 #include "FuzzSupport.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Initialize();
+    return 0;
+}
+
 namespace {
 std::vector<std::string> keys() {
     std::vector<std::string> out;

@@ -5,6 +5,11 @@
 #include "DataEditors/Upgrade.h"
 #include "FuzzSupport.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::Initialize();
+    return 0;
+}
+
 namespace {
 void exercise(const Upgrade& upgrade) {
     for (const auto& link : upgrade.Conditions) link.Value();

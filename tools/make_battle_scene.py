@@ -6,16 +6,39 @@ references between objects consistent. Standard library only.
     python3 tools/make_battle_scene.py [resources folder]
 """
 import json
+import math
 import os
 import sys
 
 # Physics layers, as Resources/Settings/Physics.json names them.
-PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY = 1, 2, 3, 4, 5, 6, 7
+PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
+TRAIN, SHARE_ZONE = 9, 13
 
 EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath", "UpgradePage",
            "TurretShot", "PlayerDeath", "Win", "AutoAttack", "HitLands", "ButtonB"]
 FACINGS = ["Up", "Down", "Left", "Right"]
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
+EDGE_THICKNESS = 4
+
+# The train's loop, in travel order: a rectangle with cut corners around the middle of the map,
+# run counter-clockwise, so that a lap shows every one of the eight headings.
+TRACK = [(13, 17), (6, 24), (-6, 24), (-13, 17), (-13, -17), (-6, -24), (6, -24), (13, -17)]
+# The cars from the front, each with its weapon template (none for the locomotive), placed one
+# behind the other on the last leg before the first anchor.
+CARS = [("Locomotive", None), ("Carriage1", "Train/Turret"), ("Carriage2", "Train/Turret")]
+CAR_START_Y, CAR_SPACING = 2.0, 5.2
+RAIL_LENGTH = 2.0  # world units of one rail sprite
+CAR_RADIUS = 1.8  # the solid circle that meets enemies
+ZONE_RADIUS = 4.0
+MOUNT = [0, 0.08, 0]  # on the carriage sprites' turret ring, in every heading
+# The train upgrade page's Continue button, from the screen's centre (canvas units, which are
+# pixels on a 1080 x 1920 screen): input scripts tap it at (540, 960 - 150).
+CONTINUE_BUTTON = [0, -150]
+# The order of TrainPathController.Direction.
+HEADINGS = ["Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "DownRight", "Unknown"]
+# The draw order of the cars at height 0, as Depth2D gives it: below every character and enemy
+# (1000 at height 0) anywhere on the map, as the train runs on the ground they walk over.
+CAR_ORDER = 800
 
 
 def comp(kind, **fields):
@@ -31,6 +54,10 @@ def box(anchor_min, anchor_max, pivot, position, size):
                 anchoredPosition=position, sizeDelta=size)
 
 
+def stretch(*components, **fields):
+    return {"components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])] + list(components), **fields}
+
+
 def managers():
     return [
         {"name": "SoundManager", "components": [comp(
@@ -42,12 +69,31 @@ def managers():
             "PoolManager", PrefabResourceName=["Bullet", "Exp", "Shard", "Missile3"])]},
         {"name": "Battle", "components": [comp("Battle")]},
         {"name": "GameManager", "components": [comp(
-            "GameManager", Player=ref("player"), GameStick=ref("controls"), timeText=ref("clock"),
-            winGameObject=ref("win"), EnemyRangeMin=5, EnemyRangeMax=15, maxGameLevel=10)]},
+            "GameManager", Player=ref("player"), Train=ref("locomotive"), GameStick=ref("controls"),
+            timeText=ref("clock"), winGameObject=ref("win"), EnemyRangeMin=5, EnemyRangeMax=15, maxGameLevel=10)]},
         {"name": "EnemyManager", "components": [comp(
             "EnemyManager", enemyTarget=ref("player"), enemyData="Assets/EnemyLevelData", MaxEnemySet=300)]},
-        {"name": "UIManager", "components": [comp("UIManager", hud=ref("hud"), healthFill=ref("health"))]},
+        {"name": "ShardManager", "components": [comp(
+            "ShardManager", playerTransform=ref("player"), trainTransform=ref("locomotive"),
+            shardMoveSpeed=15, timeBetweenShard=0.55)]},
+        {"name": "UIManager", "id": "uiManager", "components": [comp(
+            "UIManager", hud=ref("hud"), healthFill=ref("health"), trainExpFill=ref("trainExp"),
+            trainUpgradeUi=ref("trainUpgrade"))]},
     ]
+
+
+def map_edges():
+    """Solid walls just outside the walkable area, which the nav mesh also covers: the character
+    stays on the ground that is drawn, where the enemies can reach it."""
+    half_w, half_h, t = MAP_WIDTH / 2, MAP_HEIGHT / 2, EDGE_THICKNESS
+    walls = [("Left", [-half_w - t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Right", [half_w + t / 2, 0], [t, MAP_HEIGHT + 2 * t]),
+             ("Bottom", [0, -half_h - t / 2], [MAP_WIDTH, t]),
+             ("Top", [0, half_h + t / 2], [MAP_WIDTH, t])]
+    return {"name": "MapEdge", "children": [
+        {"name": "Edge" + side, "layer": MAP_EDGE, "position": position + [0], "components": [
+            comp("Body2D", type="Static"), comp("BoxCollider2D", size=size)]}
+        for side, position, size in walls]}
 
 
 def world():
@@ -65,6 +111,7 @@ def world():
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        map_edges(),
     ]
 
 
@@ -119,6 +166,111 @@ def player():
     }
 
 
+def track():
+    """The loop's anchors, each linked to its two neighbours, and rails laid along its legs."""
+    n = len(TRACK)
+    anchors = [{"name": "Anchor%d" % i, "id": "anchor%d" % i, "position": [x, y, 0], "components": [
+        comp("Anchor", linkedAnchors=[ref("anchor%d" % ((i - 1) % n)), ref("anchor%d" % ((i + 1) % n))])]}
+        for i, (x, y) in enumerate(TRACK)]
+    rails = []
+    for i in range(n):
+        (x0, y0), (x1, y1) = TRACK[i - 1], TRACK[i]
+        length = math.hypot(x1 - x0, y1 - y0)
+        pieces = max(1, round(length / RAIL_LENGTH))
+        for k in range(pieces):
+            t = (k + 0.5) / pieces
+            rails.append({"name": "Rail", "position": [x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0],
+                          "rotation": math.degrees(math.atan2(y1 - y0, x1 - x0)),
+                          "scale": [length / pieces / RAIL_LENGTH, 1, 1],
+                          "components": [comp("SpriteRenderer", sprite="Img/Train/Rail", drawOrder=-25000)]})
+    return {"name": "Track", "children": anchors + rails}
+
+
+def car_start(index):
+    """Where car `index` (0 the locomotive) stands: on the last leg, heading for anchor 0."""
+    return [TRACK[-1][0], CAR_START_Y - index * CAR_SPACING, 0]
+
+
+def start_order(index):
+    return CAR_ORDER - math.floor(car_start(index)[1])
+
+
+def share_zone():
+    """The zone around the locomotive, with its fill bar over the train in a world canvas."""
+    bar = {"name": "ShardBar", "id": "shardBar", "active": False, **stretch(
+        comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
+             raycastTarget=False), children=[
+            {"name": "Frame", **stretch(comp("Image", sprite="Img/UI/BarOutline", raycastTarget=False))}])}
+    return {"name": "ShareZone", "layer": SHARE_ZONE, "components": [
+        comp("CircleCollider2D", isTrigger=True, radius=ZONE_RADIUS),
+        comp("TrainShare", ShardProportion=ref("shardBar"), ShardNeedTime=3)], "children": [
+        {"name": "ZoneMark", "components": [
+            comp("SpriteRenderer", sprite="Img/Train/ShareZone", drawOrder=-24000)]},
+        {"name": "ShardBarCanvas", "position": [0, 2.6, 0], "scale": 0.01, "components": [
+            comp("Canvas", space="World", referenceResolution=[440, 64])], "children": [bar]}]}
+
+
+def car_body():
+    return [comp("Body2D", type="Kinematic", fullKinematicContacts=True),
+            comp("CircleCollider2D", radius=CAR_RADIUS), comp("TrainCollider")]
+
+
+def locomotive(anchors):
+    sprites = ["Img/Train/Locomotive_" + h for h in HEADINGS]
+    me = ref("locomotive")
+    return {"name": "Locomotive", "id": "locomotive", "layer": TRAIN, "position": car_start(0), "components": [
+        comp("TrainController", _id="Train", _level=1, isMotor=True)] + car_body() + [
+        comp("SpriteRenderer", sprite=sprites[HEADINGS.index("Up")], drawOrder=start_order(0)),
+        comp("Depth2D", spriteRenderer=me, offset=CAR_ORDER),
+        comp("TrainPathController", trainController=me, rb=me, pathAnchors=anchors, trainTransform=me,
+             isMotor=True, m_directionSprites=sprites, m_SpriteRenderer=me)],
+        "children": [share_zone()]}
+
+
+def carriage(index, name, weapon, anchors):
+    """A carriage with its nine direction objects, each with a segment holding its weapon mount.
+    Its speed is the train unit's, so that the whole train keeps together."""
+    me = name[0].lower() + name[1:]
+    directions = [{"name": h, "id": me + h, "active": h == "Up", "components": [
+        comp("SpriteRenderer", sprite="Img/Train/Carriage_" + h, drawOrder=start_order(index)),
+        comp("TrainSegment", trainController=ref(me), turretsTransform=[ref(me + h + "Mount")])], "children": [
+        {"name": "Mount", "id": me + h + "Mount", "position": MOUNT, "components": [
+            comp("SpriteRenderer", sprite="Img/Train/Mount", drawOrder=30000)]}]} for h in HEADINGS]
+    return {"name": name, "id": me, "layer": TRAIN, "position": car_start(index), "components": [
+        comp("TrainController", _id="TrainCarriage", _level=1, isMotor=False, turretPrefab=weapon)] + car_body() + [
+        comp("Depth2D", spriteRenderer=ref(me + "Up"), offset=CAR_ORDER),
+        comp("TrainPathController", trainController=ref("locomotive"), rb=ref(me), pathAnchors=anchors,
+             trainTransform=ref(me), isMotor=False, m_directionObject=[ref(me + h) for h in HEADINGS])],
+        "children": directions}
+
+
+def train():
+    anchors = [ref("anchor%d" % i) for i in range(len(TRACK))]
+    cars = [locomotive(anchors) if weapon is None else carriage(i, name, weapon, anchors)
+            for i, (name, weapon) in enumerate(CARS)]
+    return [track()] + cars
+
+
+def train_upgrade_page():
+    """Opened by the train's level-up; it pauses the battle. Its Continue button closes it until
+    the page deals upgrade cards."""
+    pop = [{"target": ref("uiManager"), "component": "UIManager", "method": "PopUI"}]
+    return {"name": "TrainUpgrade", "id": "trainUpgrade", "components": [
+        box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        comp("PanelGroup", opacity=0, interactable=False, blocksRaycasts=False),
+        comp("UIBaseController", UIType="TrainUpgrade", PauseGameOnShow=True, animationSpeed=3,
+             entryMode="Zoom", exitMode="Zoom")], "children": [
+        {"name": "Panel", "components": [box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 60], [860, 620]),
+                                         comp("Image", sprite="Img/UI/Panel", raycastTarget=False)]},
+        {"name": "Title", "components": [box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 250], [800, 120]),
+                                         comp("TextLabel", text="Train level up!", fontSize=80, color="#FFE070",
+                                              raycastTarget=False)]},
+        {"name": "Continue", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], CONTINUE_BUTTON, [440, 150]),
+            comp("Image", color="#3FAF5F"), comp("Button", onClick=pop)], "children": [
+            {"name": "Label", **stretch(comp("TextLabel", text="Continue", fontSize=64, raycastTarget=False))}]}]}
+
+
 def ui():
     stick_group = {"name": "StickGroup", "id": "stickGroup", "components": [
         box([0, 0], [0, 0], [0.5, 0.5], [280, 380], [256, 256])], "children": [
@@ -137,21 +289,34 @@ def ui():
         {"name": "HUD", "id": "hud", "components": [
             box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), comp("PanelGroup"),
             comp("UIBaseController", UIType="HUD")], "children": [
-            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [420, 44]),
+            # The health bar ends well short of the clock's box, which holds "4 : 59" at this size.
+            {"name": "HealthFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -40], [330, 44]),
                                                    comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "Health", "id": "health", "components": [
-                box([0, 1], [0, 1], [0, 1], [46, -46], [408, 32]),
+                box([0, 1], [0, 1], [0, 1], [46, -46], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
+            # The train's experience under it, as short.
+            {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [330, 44]),
+                                                     comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
+            {"name": "TrainExp", "id": "trainExp", "components": [
+                box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
+                comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
+                     raycastTarget=False)]},
+            {"name": "TrainExpLabel", "components": [
+                box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
+                comp("TextLabel", text="TRAIN", fontSize=26, color="#10303A", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
-                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [600, 110]),
+                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
                 comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]}]},
+        train_upgrade_page(),
         {"name": "Win", "id": "win", "active": False, "components": [
             box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 200], [1000, 200]),
             comp("TextLabel", text="You survived!", fontSize=110, color="#FFE070", raycastTarget=False)]},
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
             {"name": "StickArea", "id": "stick", "components": [
-                box([0, 0], [0.62, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
+                # The lower left, clear of the buttons.
+                box([0, 0], [0.6, 0.45], [0.5, 0.5], [0, 0], [0, 0]),
                 comp("Image", color=[1, 1, 1, 0]),
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
@@ -161,7 +326,7 @@ def ui():
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "Resources")
-    scene = {"objects": managers() + world() + [player(), ui()]}
+    scene = {"objects": managers() + world() + train() + [player(), ui()]}
     path = os.path.join(root, "Scenes", "2 Demo.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:

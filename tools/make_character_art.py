@@ -363,32 +363,59 @@ GRASS = (92, 156, 74)
 
 
 def grass_tile(seed):
-    rng = random.Random(seed)
+    """A 4 x 4 unit tile of grass. Any tile may lie beside any other: what crosses an edge is
+    the same on every tile (drawn from one shared seed at every wrap, so it runs on across the
+    edge into the neighbour), and the tile's own patches and tufts stay clear of its edges."""
     size = 128
     img = Image(size, size)
     for y in range(size):
         for x in range(size):
             img.put(x, y, GRASS + (255,))
     p = Painter(img)
-    for _ in range(5):  # soft patches, drawn at every wrap so the tile repeats without seams
-        x, y, r = rng.uniform(0, size), rng.uniform(0, size), rng.uniform(10, 22)
-        for ox in (-size, 0, size):
-            for oy in (-size, 0, size):
-                p.fill(Circle(x + ox, y + oy, r), (104, 168, 82), alpha=0.6)
-    for _ in range(22):
-        x, y = rng.uniform(0, size), rng.uniform(0, size)
-        dark = rng.random() < 0.6
+    shared, own = random.Random(0), random.Random(seed)
+
+    def patch(x, y, r, wraps):
+        for ox, oy in wraps:
+            p.fill(Circle(x + ox, y + oy, r), (104, 168, 82), alpha=0.6)
+
+    def tuft(x, y, dark, wraps):
         colour = (64, 124, 56) if dark else (136, 194, 104)
-        for ox in (-size, 0, size):
-            for oy in (-size, 0, size):
-                for dx in (-3, 0, 3):
-                    p.fill(Capsule(x + ox, y + oy, x + ox + dx, y + oy - 6, 0.9), colour)
+        for ox, oy in wraps:
+            for dx in (-3, 0, 3):
+                p.fill(Capsule(x + ox, y + oy, x + ox + dx, y + oy - 6, 0.9), colour)
+
+    every_wrap = [(ox, oy) for ox in (-size, 0, size) for oy in (-size, 0, size)]
+    on_an_edge = lambda: shared.uniform(-size / 8, size / 8) % size  # a coordinate near 0 or size
+    anywhere = lambda: shared.uniform(0, size)
+    for _ in range(2):  # shared patches over the vertical edge, then the horizontal one
+        patch(on_an_edge(), anywhere(), shared.uniform(10, 16), every_wrap)
+        patch(anywhere(), on_an_edge(), shared.uniform(10, 16), every_wrap)
+    for _ in range(4):
+        tuft(on_an_edge(), anywhere(), shared.random() < 0.6, every_wrap)
+        tuft(anywhere(), on_an_edge(), shared.random() < 0.6, every_wrap)
+    patch_margin, tuft_margin = 26, 10  # the widest patch and tuft, soft edges included, stop short of the band
+    for _ in range(4):
+        r = own.uniform(10, 22)
+        patch(own.uniform(patch_margin, size - patch_margin), own.uniform(patch_margin, size - patch_margin), r, [(0, 0)])
+    for _ in range(14):
+        x, y = own.uniform(tuft_margin, size - tuft_margin), own.uniform(tuft_margin, size - tuft_margin)
+        tuft(x, y, own.random() < 0.6, [(0, 0)])
     return img
 
 
+def check_same_edges(tiles, band=2):
+    # Tiles laid side by side meet where each has only the shared grass: their outer bands agree.
+    size = tiles[0].width
+    edge = [(x, y) for x in range(size) for y in range(size) if min(x, y, size - 1 - x, size - 1 - y) < band]
+    for i, tile in enumerate(tiles[1:], 1):
+        assert all(tile.get(x, y) == tiles[0].get(x, y) for x, y in edge), f"Grass_{i}: its edges differ from Grass_0's"
+
+
 def make_ground(out):
-    for i in range(3):
-        out.sprite(f"Img/Ground/Grass_{i}", grass_tile(i + 1))
+    tiles = [grass_tile(i + 1) for i in range(3)]
+    check_same_edges(tiles)
+    for i, tile in enumerate(tiles):
+        out.sprite(f"Img/Ground/Grass_{i}", tile)
     flowers = Image(32, 32)
     p = Painter(flowers)
     for x, y, c in ((9, 12, (250, 240, 120)), (21, 9, (255, 255, 255)), (17, 22, (250, 160, 190))):

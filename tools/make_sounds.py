@@ -5,6 +5,13 @@ Everything is synthesised here (16-bit PCM, mono, 22050 Hz), so the output is th
 every run. Effects are named by their id; the engine loop and the two music pieces are
 rendered with their tails wrapped round to the start, so they loop without a click.
 
+Headroom: the mixer adds what sounds without a limiter, and each effect has a source of its
+own, so all twelve may sound at once over the music. Each clip is scaled to the peak PEAKS
+gives it, small enough that every effect's peak (at the sound manager's soundVolume 1) plus
+the music's (at its musicVolume 0.2) stays below full scale; a test mixes that worst case.
+Clips with sharp transients (a high peak-to-average ratio) get a little more, so that the
+effects sound about as loud as one another and as the music.
+
     python3 tools/make_sounds.py
 """
 
@@ -368,6 +375,24 @@ MUSIC = [
     ("Music01_Battle", music_battle),
 ]
 LOOPS = {"Effect01_TrainEngine", "Music00_Menu", "Music01_Battle"}
+# Peak of each clip, of full scale (see Headroom above): together 0.79 for the effects and
+# 0.09 for the music at volume 0.2.
+PEAKS = {
+    "Effect00_Hurt": 0.07,
+    "Effect01_TrainEngine": 0.035,  # the loop under the whole battle
+    "Effect02_Button": 0.05,
+    "Effect03_ShardDelivered": 0.07,
+    "Effect04_TreeMonsterDeath": 0.07,
+    "Effect05_UpgradePage": 0.07,
+    "Effect06_TurretShot": 0.085,
+    "Effect07_PlayerDeath": 0.06,
+    "Effect08_Win": 0.065,
+    "Effect09_AutoAttack": 0.075,
+    "Effect10_HitLands": 0.08,
+    "Effect11_ButtonB": 0.06,
+    "Music00_Menu": 0.45,
+    "Music01_Battle": 0.45,
+}
 
 
 # ---------------------------------------------------------------- output
@@ -399,7 +424,7 @@ def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     total = 0
     for name, make in EFFECTS + MUSIC:
-        samples = normalise(make(), 0.7 if name.startswith("Music") else 0.85)
+        samples = normalise(make(), PEAKS[name])
         if name in LOOPS:
             check_seamless(name, samples)
         size = write_wav(name, samples)

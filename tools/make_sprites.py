@@ -175,6 +175,14 @@ def bar_frame():
     return c
 
 
+def bar_outline():
+    # The frame's rim alone, drawn over a fill that has no track under it (the world's bars).
+    w, h = 256, 32
+    c = Canvas(w, h)
+    c.fill(difference(rounded_rect(0, 0, w, h, 12), rounded_rect(4, 4, w - 4, h - 4, 8)), (0.1, 0.1, 0.12, 1))
+    return c
+
+
 def bar_fill():
     # White, so the UI colour tints it; slightly lighter at the top.
     w, h = 248, 24
@@ -201,6 +209,7 @@ SPRITES = {
     "UI/ButtonA": button_a,
     "UI/ButtonB": button_b,
     "UI/BarFrame": bar_frame,
+    "UI/BarOutline": bar_outline,
     "UI/BarFill": bar_fill,
     "UI/Panel": panel,
 }

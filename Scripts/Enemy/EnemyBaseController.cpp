@@ -6,7 +6,7 @@
 #include "Exp.h"
 #include "ExpCollectForceField.h"
 #include "Utilities/PoolManager.h"
-#include "Utilities/WholeNumber.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -93,7 +93,7 @@ void EnemyBaseController::OnUpdate() {
     }
     if (m_EntityInternalTimer > 0) RunBehaviour(_behaviour);
     if (DamageableTime > 0 && damageable && Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
-        DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
+        DoDamage(*damageable, wholeNumber(Prop(PropertyType::Dmg)), kContactForce);
         DamageableTime = m_EntityInternalTimer;
     }
     m_Schedule.RunSchedule();
@@ -225,7 +225,7 @@ void EnemyBaseController::onTriggerEnter(Collider2D& other) {
     if (!hitBox) return;
     damageable = hitBox->GetDamageable();
     if (!damageable) return;
-    DoDamage(*damageable, WholeNumber(Prop(PropertyType::Dmg)), kContactForce);
+    DoDamage(*damageable, wholeNumber(Prop(PropertyType::Dmg)), kContactForce);
     DamageableTime = m_EntityInternalTimer;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DataEditors/UnitData.h"
-#include "Utilities/WholeNumber.h"
+#include "platform/core/WholeNumber.h"
 
 void EnemyBaseState::describe(platform::DataAssetDescribe<EnemyBaseState>& d) {
     d.field("minLevelRequired", &EnemyBaseState::minLevelRequired)
@@ -48,10 +48,10 @@ std::shared_ptr<EnemyBaseState> EnemyBaseState::CreateInstance(int level) const 
     copy->ReadInState(*this);
     auto record = JsonAsset<UnitData>::Get(entityName);
     if (!record) return copy;
-    int health = WholeNumber(record->GetValue(PropertyType::MaxHealth, level));
+    int health = platform::wholeNumber(record->GetValue(PropertyType::MaxHealth, level));
     copy->baseHealth = std::max(health, 0);
     copy->m_IsDead = copy->baseHealth <= 0;
-    copy->baseDamage = WholeNumber(record->GetValue(PropertyType::Dmg, level));
+    copy->baseDamage = platform::wholeNumber(record->GetValue(PropertyType::Dmg, level));
     copy->baseMoveSpeed = record->GetValue(PropertyType::MoveSpeed, level);
     copy->damageCooldown = record->GetValue(PropertyType::DmgCD, level);
     copy->attackCooldown = record->GetValue(PropertyType::AtkCD, level);

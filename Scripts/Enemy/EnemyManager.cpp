@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "DataEditors/Core/NumberText.h"
 #include "Enemy/EnemyBaseController.h"
+#include "Utilities/PoolBound.h"
 #include "Utilities/PoolManager.h"
+#include "platform/nav/NavigationSystem.h"
 
 using namespace platform;
 using Tanglewick::EnumSets::EnemyBehaviour;
@@ -21,6 +24,8 @@ void EnemyManager::RegisterInstance() {
     Chapter = JsonAsset<::Chapter>::Get("Chapter_1");
     if (Chapter) Chapter->Level = 0; // so that the first request, for any game level, builds the table
     else Log::error("EnemyManager: the Chapter table has no record \"Chapter_1\"");
+    // The cap is also the agent pool's pre-size and bounds the calls of one spawn tick.
+    MaxEnemySet = WithinPoolBound(MaxEnemySet, "EnemyManager", "MaxEnemySet");
     NavAgentPool = std::make_unique<PrefabPool>("NavAgent", MaxEnemySet, 5);
     try {
         NavAgentPool->InitPrePool([](Ref<SceneObject>) {});
@@ -89,6 +94,14 @@ void EnemyManager::SpawnEnemy(Vec3 position, int level) {
 void EnemyManager::SpawnEnemy(Vec3 position, const std::string& id, int level) {
     if (totalEnemyCount() > MaxEnemySet) {
         Log::message("超出刷怪上限！");
+        return;
+    }
+    // An enemy needs a place on the map to walk from; one set far off it (a runaway ring
+    // radius) would stand still outside the battle.
+    auto& navigation = Engine::current().system<NavigationSystem>();
+    if (navigation.hasNavMesh() && !navigation.nearestPoint(position.xy())) {
+        Log::message("EnemyManager: (" + NumberText::Shortest(position.x) + ", " + NumberText::Shortest(position.y) +
+                     ") is off the nav mesh; no enemy spawns there");
         return;
     }
     UnitInfo& unit = PoolManager::Required().GetUnit(id);

@@ -8,7 +8,7 @@
 #include "HurtFlash.h"
 #include "SoundManager.h"
 #include "Utilities/PoolManager.h"
-#include "Utilities/WholeNumber.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
@@ -247,7 +247,7 @@ void PlayerController::MeleeHit() {
         if (!box) continue;
         IDamageable* target = box->GetDamageable();
         if (!target) continue;
-        DoDamage(*target, WholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
+        DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 
 void PlayerStateData::describe(platform::DataAssetDescribe<PlayerStateData>& d) {
     d.field("maxHealth", &PlayerStateData::maxHealth)
@@ -79,7 +80,8 @@ void PlayerStateData::ApplyBonus(const LevelUpBonusCardData& cardData) {
     if (!levelUp) levelUp = std::make_shared<PlayerUpgrade>(card);
     else levelUp->Combine(card);
     const PlayerUpgrade& L = *levelUp;
-    SetMaxHealth(baseMaxHealth + static_cast<int>(std::floor(L.healthModifier * static_cast<float>(baseMaxHealth))));
+    float extraHealth = std::floor(L.healthModifier * static_cast<float>(baseMaxHealth));
+    SetMaxHealth(platform::wholeNumber(baseMaxHealth + static_cast<double>(extraHealth)));
     SetWalkSpeed(baseWalkSpeed + baseWalkSpeed * L.walkSpeedModifier);
     SetMeleeAttackSpeed(baseMeleeAttackSpeed + baseMeleeAttackSpeed * L.meleeAttackSpeedModifier);
     SetRangeAttackSpeed(baseRangeAttackSpeed + baseRangeAttackSpeed * L.rangeAttackSpeedModifier);

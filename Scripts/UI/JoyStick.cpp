@@ -17,8 +17,10 @@ void JoyStick::describe(ComponentDescribe<JoyStick>& d) {
         .method("OnPointUp", &JoyStick::OnPointUp);
 }
 
+// The rest place is kept in the stick group's own layout units, not in screen pixels, so that
+// it stays put on the canvas when the window changes size.
 void JoyStick::onStart() {
-    defaultPos = StickObject->position().xy();
+    defaultPos = StickObject->localPosition().xy();
     clickPos = {};
 }
 
@@ -41,7 +43,7 @@ void JoyStick::onDrag(const PointerEvent& e) {
 }
 
 void JoyStick::onPointerUp(const PointerEvent&) {
-    StickObject->setPosition({defaultPos.x, defaultPos.y, 0});
+    StickObject->setLocalPosition({defaultPos.x, defaultPos.y, 0});
     Stick->object().setLocalPosition({0, 0, 0});
     mDirection = {};
 }

@@ -8,9 +8,7 @@
 #include "UI/UIManager.h"
 #include "Unit/Property/PropertyManager.h"
 
-void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) {
-    d.field("_id", &UnitInfo::_id).field("_level", &UnitInfo::_level);
-}
+void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) { describeUnit(d); }
 
 void UnitInfo::onCreate() {
     pSet = &PropertyManager::GetInstance().GetProperty(*this);

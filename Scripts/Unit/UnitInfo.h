@@ -45,6 +45,12 @@ public:
     static void describe(platform::ComponentDescribe<UnitInfo>& d);
 
 protected:
+    // The unit's editor fields, for the types derived from it too.
+    template <class T>
+    static void describeUnit(platform::ComponentDescribe<T>& d) {
+        d.field("_id", &UnitInfo::_id).field("_level", &UnitInfo::_level);
+    }
+
     std::string _id;
     int _level = 0;
 

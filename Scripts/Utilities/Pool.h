@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Utilities/PoolBound.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
 // A pool of reusable objects: free ones handed out oldest first, used ones in hand-out order.
 // When it runs dry it makes AddSize objects at once. The pool never destroys an object.
+// PreSize and AddSize are held to kPoolBound.
 template <class T>
 class Pool {
 public:
@@ -47,7 +49,8 @@ public:
     void InitPrePool(Action keep) {
         DropDestroyed();
         KeepFunc = std::move(keep);
-        while (static_cast<int>(FreeList.size()) < PreSize) FreeList.push_back(Make());
+        const int preSize = WithinPoolBound(PreSize, PoolName, "PreSize");
+        while (static_cast<int>(FreeList.size()) < preSize) FreeList.push_back(Make());
     }
 
     T Get() {
@@ -55,7 +58,8 @@ public:
         if (FreeList.empty()) {
             platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) + " Used:" +
                                    std::to_string(UsedList.size()));
-            for (int i = 0; i < AddSize; ++i) FreeList.push_back(Make());
+            const int addSize = WithinPoolBound(AddSize, PoolName, "AddSize");
+            for (int i = 0; i < addSize; ++i) FreeList.push_back(Make());
             if (FreeList.empty()) throw std::runtime_error(PoolName + ": the pool is empty and makes no objects");
         }
         T element = FreeList.front();

@@ -34,6 +34,9 @@ public:
     virtual void playOneShot(int voice, const AudioClip& clip, float volume) = 0;
     virtual void stop(int voice) = 0;
     virtual bool isPlaying(int voice) const = 0;
+    // Holds every sound where it is while the app is in the background (true), and lets it go
+    // on when the app comes back.
+    virtual void setSuspended(bool suspended) { (void)suspended; }
 };
 
 } // namespace platform

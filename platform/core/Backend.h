@@ -42,6 +42,9 @@ public:
     virtual AudioDevice& audio() = 0;
     // Ends a frame; a windowed backend waits here to keep to the target frame rate.
     virtual void endFrame(int targetFrameRate) { (void)targetFrameRate; }
+    // Whether the app is in the background (its window minimised or hidden, or sent there by
+    // the system), as of the last beginFrame: the engine then stops game time and drawing.
+    virtual bool inBackground() const { return false; }
 };
 
 } // namespace platform

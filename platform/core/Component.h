@@ -26,6 +26,9 @@ enum StepFlags : uint32_t {
 // A piece of behaviour or data on a scene object. The engine calls the hooks in this order:
 // onCreate (once, when the object is first active), onEnable, onStart (once, before the first
 // frame step), onFixedStep (each physics step), onFrame, onAfterFrame, onDisable, onDestroy.
+// Within a step, components run in the order they were enabled; a type that declares
+//   static constexpr int kStepOrder = -10;
+// runs before every type of a higher order (the default is 0), in each of the three steps.
 // An exception escaping a hook is logged at exception level and the loop goes on.
 class Component : public Tracked {
 public:

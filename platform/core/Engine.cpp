@@ -71,25 +71,35 @@ void Engine::logException(const Component* c, std::string_view what) {
 
 // One frame, phase by phase; each line says what its phase reads and what it changes.
 void Engine::runFrame() {
-    beginFrame();         // the backend's frame time and input events -> the clock (clamped), frameEvents_, quit
-    runStarts();          // components enabled since the last frame start before input reaches them
-    readInput();          // frameEvents_ -> the systems' input state and the UI's pointer calls
-    runStarts();          // components that input switched on start before the physics steps
-    runPhysicsSteps();    // each step due: fixed-step hooks, then the systems' step (bodies, contact calls)
-    runStarts();          // components enabled by the steps start before the frame steps
-    runFrameSteps();      // frame-step hooks, then timed calls due by now, then routines whose wait ended
-    updateSystems();      // navigation, animation and tweens, on the frame's scaled and real time
-    runAfterFrameSteps(); // after-frame hooks, then the systems' after-frame
-    draw();               // the systems fill the draw list; the backend shows it
-    endFrame();           // destruction (children's hooks first), the scene switch, the frame's end
+    if (!beginFrame()) return; // frame time -> the clock (clamped), input -> frameEvents_; in the background, stop
+    runStarts();               // components enabled since the last frame start before input reaches them
+    readInput();               // frameEvents_ -> the systems' input state and the UI's pointer calls
+    runStarts();               // components that input switched on start before the physics steps
+    runPhysicsSteps();         // each step due: fixed-step hooks, then the systems' step (bodies, contact calls)
+    runStarts();               // components enabled by the steps start before the frame steps
+    runFrameSteps();           // frame-step hooks, then timed calls due by now, then routines whose wait ended
+    updateSystems();           // navigation, animation and tweens, on the frame's scaled and real time
+    runAfterFrameSteps();      // after-frame hooks, then the systems' after-frame
+    draw();                    // the systems fill the draw list; the backend shows it
+    endFrame();                // destruction (children's hooks first), the scene switch, the frame's end
 }
 
-void Engine::beginFrame() {
-    frameEvents_.clear();
+bool Engine::beginFrame() {
+    // Input that came in the background is kept for the first frame back: a release made
+    // meanwhile still reaches the game.
+    if (!inBackground_) frameEvents_.clear();
     double dt = backend_.beginFrame(frameEvents_);
     for (const auto& e : frameEvents_)
         if (e.type == InputEvent::Type::Quit) requestQuit(0);
+    // In the background nothing runs or draws and game time stands still, as a phone game
+    // stops; this is not the game's pause, which the game would see.
+    inBackground_ = backend_.inBackground();
+    if (inBackground_) {
+        backend_.endFrame(clock_.targetFrameRate());
+        return false;
+    }
     clock_.beginFrame(dt);
+    return true;
 }
 
 void Engine::readInput() {
@@ -154,26 +164,29 @@ void Engine::runStarts() {
 }
 
 void Engine::runStepList(int list, void (Component::*hook)()) {
-    auto& l = stepLists_[list];
-    size_t n = l.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = l[i];
-        if (!c || !c->started_ || !c->running_) continue;
-        guard(*c, [c, hook] { (c->*hook)(); });
+    for (auto& [order, group] : stepLists_[list]) {
+        // Those enabled during the run take the step from the next one on.
+        size_t n = group.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = group[i];
+            if (!c || !c->started_ || !c->running_) continue;
+            guard(*c, [c, hook] { (c->*hook)(); });
+        }
     }
 }
 
 void Engine::compactStepLists() {
     if (!stepListsDirty_) return;
     for (int list = 0; list < 3; ++list) {
-        auto& l = stepLists_[list];
-        size_t w = 0;
-        for (size_t r = 0; r < l.size(); ++r) {
-            if (!l[r]) continue;
-            l[r]->stepSlot_[list] = static_cast<int32_t>(w);
-            l[w++] = l[r];
+        for (auto& [order, group] : stepLists_[list]) {
+            size_t w = 0;
+            for (size_t r = 0; r < group.size(); ++r) {
+                if (!group[r]) continue;
+                group[r]->stepSlot_[list] = static_cast<int32_t>(w);
+                group[w++] = group[r];
+            }
+            group.resize(w);
         }
-        l.resize(w);
     }
     stepListsDirty_ = false;
 }
@@ -181,15 +194,16 @@ void Engine::compactStepLists() {
 void Engine::addToStepLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (!(c.type_->steps & kListFlags[list]) || c.stepSlot_[list] >= 0) continue;
-        c.stepSlot_[list] = static_cast<int32_t>(stepLists_[list].size());
-        stepLists_[list].push_back(&c);
+        auto& group = stepLists_[list][c.type_->stepOrder];
+        c.stepSlot_[list] = static_cast<int32_t>(group.size());
+        group.push_back(&c);
     }
 }
 
 void Engine::removeFromStepLists(Component& c) {
     for (int list = 0; list < 3; ++list) {
         if (c.stepSlot_[list] < 0) continue;
-        stepLists_[list][c.stepSlot_[list]] = nullptr;
+        stepLists_[list][c.type_->stepOrder][c.stepSlot_[list]] = nullptr;
         c.stepSlot_[list] = -1;
         stepListsDirty_ = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ namespace platform {
 // Engine::current() and the static facades (Time, Scenes, Input, Assets, Random, ...), and with it
 // the services it owns: clock, scenes, routines, timed calls, assets and the random source.
 // runFrame lists the phases of one frame in their order.
+// While the backend reports the app in the background, a frame only gathers input.
 class Engine {
 public:
     explicit Engine(Backend& backend);
@@ -92,8 +94,8 @@ public:
 private:
     template <class T>
     static T* findFirstIn(const SceneObject& o);
-    // The phases of a frame, in order.
-    void beginFrame();
+    // The phases of a frame, in order; false from beginFrame ends a frame in the background.
+    bool beginFrame();
     void runStarts();
     void readInput();
     void runPhysicsSteps();
@@ -135,7 +137,10 @@ private:
     std::vector<std::unique_ptr<Scene>> sceneList_;
     Scene* persistent_ = nullptr;
     Scene* active_ = nullptr;
-    std::vector<Component*> stepLists_[3];
+    // Per step (fixed, frame, after-frame), its components by step order, each group in the
+    // order its members were enabled. A map, so that a group made during a step's run moves
+    // no other.
+    std::map<int, std::vector<Component*>> stepLists_[3];
     bool stepListsDirty_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Ref<SceneObject>> destroyQueue_;
@@ -145,6 +150,7 @@ private:
     std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    bool inBackground_ = false;
 };
 
 template <class F>

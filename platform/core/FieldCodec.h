@@ -1,10 +1,13 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -31,11 +34,32 @@ struct FieldCodec<bool> {
     }
 };
 
+// Whether a document number fits a whole-number field: beyond its range the conversion would
+// wrap or be undefined (a count of 1e30). A fraction within it is cut toward zero.
+template <class T>
+bool fitsWholeNumber(const JsonValue& j) {
+    if (j.is_number_unsigned()) return std::in_range<T>(j.get<std::uint64_t>());
+    if (j.is_number_integer()) return std::in_range<T>(j.get<std::int64_t>());
+    double value = j.get<double>();
+    return value > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+           value < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+}
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void read(const JsonValue& j, T& out, ReadContext& ctx) {
-        if (j.is_number()) out = j.get<T>();
-        else ctx.error("expected a number");
+        if (!j.is_number()) {
+            ctx.error("expected a number");
+            return;
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (!fitsWholeNumber<T>(j)) {
+                ctx.error("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                          std::to_string(std::numeric_limits<T>::max()));
+                return;
+            }
+        }
+        out = j.get<T>();
     }
 };
 

@@ -1,16 +1,23 @@
 #include "platform/core/Maths.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
+// A vector too long to square (a component near the float range's end) is first brought down
+// by its largest component, so that it keeps its direction instead of reading as zero.
 Vec2 Vec2::normalised() const {
     float len = length();
+    if (std::isinf(len))
+        if (float m = std::max(std::abs(x), std::abs(y)); std::isfinite(m)) return (*this / m).normalised();
     return len > kNormaliseEpsilon ? *this / len : Vec2{};
 }
 
 Vec3 Vec3::normalised() const {
     float len = length();
+    if (std::isinf(len))
+        if (float m = std::max({std::abs(x), std::abs(y), std::abs(z)}); std::isfinite(m)) return (*this / m).normalised();
     return len > kNormaliseEpsilon ? *this / len : Vec3{};
 }
 

@@ -41,6 +41,8 @@ struct TypeInfoT {
     std::vector<Field> fields;
     std::vector<Method> methods;
     uint32_t steps = 0;
+    // Components of a lower step order take each step before those of a higher one.
+    int stepOrder = 0;
 
     const Field* field(std::string_view n) const {
         for (const auto& f : fields)
@@ -85,6 +87,7 @@ TypeInfoT<Base>& TypeInfoT<Base>::of() {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             t.create = [] { return std::unique_ptr<Base>(new T()); };
         t.steps = stepsOf<T>();
+        if constexpr (requires { T::kStepOrder; }) t.stepOrder = T::kStepOrder;
         if constexpr (requires(Describe<T, Base>& d) { T::describe(d); }) {
             Describe<T, Base> d(t);
             T::describe(d);

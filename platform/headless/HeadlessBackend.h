@@ -30,6 +30,9 @@ public:
     void setFrameSeconds(double s) { frameSeconds_ = s; }
     double frameSeconds() const { return frameSeconds_; }
     void setScreen(Vec2 s) { screen_ = s; }
+    // Sends the app to the background (true) or brings it back, from the next frame on.
+    void setBackground(bool inBackground) { background_ = inBackground; }
+    bool inBackground() const override { return background_; }
     double runTime() const { return runTime_; }
     const DrawList& lastDraws() const { return last_; }
     uint64_t framesPresented() const { return presented_; }
@@ -40,6 +43,7 @@ private:
     Vec2 screen_;
     double runTime_ = 0;
     bool first_ = true;
+    bool background_ = false;
     std::deque<TimedInput> scheduled_;
     std::vector<InputEvent> immediate_;
     DrawList last_;

@@ -9,16 +9,36 @@ namespace platform {
 namespace {
 constexpr int kThumbPointer = 9;
 constexpr float kThumbReach = 150; // pixels the thumb drags from its touch point
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The text with every byte that is not printable ASCII written as \xNN: what a script holds is
+// echoed in error messages, and must not reach the terminal as control sequences.
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
 
 struct Parser {
     std::vector<TimedInput> events;
     Vec2 stickPoint{280, 380};
     std::map<int, Vec2> lastPointer;
     bool thumbDown = false;
+    double lastTime = 0;
+    int lastTimedLine = 0;
     std::string error;
 
     bool fail(int line, const std::string& what) {
-        error = "line " + std::to_string(line) + ": " + what;
+        error = "line " + std::to_string(line) + ": " + printable(what);
         return false;
     }
 
@@ -42,6 +62,12 @@ struct Parser {
             return fail(lineNo, "expected a time in seconds, found '" + first + "'");
         }
         if (!(t >= 0) || !std::isfinite(t)) return fail(lineNo, "the time must be 0 or more");
+        // A line out of order would run at another moment than the one it is read at.
+        if (lastTimedLine && t < lastTime)
+            return fail(lineNo, "the time " + first + " comes before the time of line " + std::to_string(lastTimedLine) +
+                                    "; the lines must be in time order");
+        lastTime = t;
+        lastTimedLine = lineNo;
         std::string cmd;
         if (!(in >> cmd)) return fail(lineNo, "a command must follow the time");
         if (cmd == "key") {
@@ -109,20 +135,21 @@ struct Parser {
 } // namespace
 
 std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size()); // as some editors save it
     Parser p;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!p.parseLine(lineNo, line)) {
+    for (int lineNo = 1; !text.empty(); ++lineNo) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!p.parseLine(lineNo, std::string(line))) {
             error = p.error;
             return std::nullopt;
         }
     }
     InputScript s;
     s.events = std::move(p.events);
+    // Lines come in time order; a tap's release, a moment after its line, may fall after later lines.
     std::stable_sort(s.events.begin(), s.events.end(),
                      [](const TimedInput& a, const TimedInput& b) { return a.time < b.time; });
     return s;

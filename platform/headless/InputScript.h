@@ -20,7 +20,9 @@ struct TimedInput {
 //   stickpoint <x> <y>            where the virtual thumb of 'stick' touches (default 280 380)
 //   <t> stick <dx> <dy>           thumb down at the stick point and dragged toward (dx, dy);
 //                                 'stick 0 0' lifts it
-// Screen positions are pixels from the bottom left of a 1080 x 1920 screen.
+// Screen positions are pixels from the bottom left of a 1080 x 1920 screen. The timed lines
+// are in time order (equal times keep their order); a UTF-8 byte-order mark at the start is
+// skipped. An error message shows the script's bytes that are not printable as \xNN.
 struct InputScript {
     std::vector<TimedInput> events; // in time order
     // Parses a script; on failure error holds "line N: what".

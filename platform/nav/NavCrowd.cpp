@@ -88,12 +88,23 @@ void NavCrowd::setAvoidance(NavAvoidance avoidance) {
     }
 }
 
+bool NavCrowd::withinReach(const float* p) const {
+    const float reach = std::max(meshMax_[0] - meshMin_[0], meshMax_[2] - meshMin_[2]);
+    for (int axis : {0, 2}) {
+        float outside = std::max({meshMin_[axis] - p[axis], p[axis] - meshMax_[axis], 0.0f});
+        if (!(outside <= reach)) return false; // NaN too
+    }
+    return true;
+}
+
 std::optional<NavCrowd::Nearest> NavCrowd::nearest(Vec2 p) const {
     Nearest n{};
     float center[3];
     toDetour(p, center);
+    if (!withinReach(center)) return std::nullopt;
     // Close by first; then a box reaching past the far side of the mesh, so that a point
-    // however far outside still finds the nearest edge.
+    // anywhere within reach still finds the nearest edge. Within reach, that box spans no more
+    // than a few mesh sizes.
     const float local[3] = {2, 2, 2};
     query_->findNearestPoly(center, local, crowd_->getFilter(0), &n.ref, n.point);
     if (n.ref) return n;
@@ -103,6 +114,12 @@ std::optional<NavCrowd::Nearest> NavCrowd::nearest(Vec2 p) const {
     query_->findNearestPoly(center, all, crowd_->getFilter(0), &n.ref, n.point);
     if (n.ref) return n;
     return std::nullopt;
+}
+
+std::optional<Vec2> NavCrowd::nearestPoint(Vec2 p) const {
+    auto n = nearest(p);
+    if (!n) return std::nullopt;
+    return fromDetour(n->point);
 }
 
 dtCrowdAgentParams NavCrowd::paramsFor(const NavAgentShape& shape) const {

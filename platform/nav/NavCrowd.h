@@ -46,7 +46,12 @@ public:
     int capacity() const;
     void setAvoidance(NavAvoidance avoidance);
 
-    // A slot for an agent standing at the mesh point nearest to position; -1 when full.
+    // The mesh point nearest to p; nothing when p lies off the mesh, that is farther outside
+    // the mesh's bounds than the mesh's larger side (or at no finite point).
+    std::optional<Vec2> nearestPoint(Vec2 p) const;
+
+    // A slot for an agent standing at the mesh point nearest to position; -1 when full or when
+    // the position lies off the mesh.
     int add(Vec2 position, const NavAgentShape& shape);
     void remove(int slot);
     void setShape(int slot, const NavAgentShape& shape);
@@ -55,7 +60,8 @@ public:
     Vec2 velocity(int slot) const;
     void setVelocity(int slot, Vec2 velocity);
 
-    // A path search toward the mesh point nearest to target, made in the next update.
+    // A path search toward the mesh point nearest to target, made in the next update; false
+    // when the target lies off the mesh.
     bool requestPath(int slot, Vec2 target);
     // Slides the end of a valid, complete path across the surface to target, without a
     // search; false when the surface between the old end and target does not allow it.
@@ -72,7 +78,9 @@ public:
 private:
     struct Nearest;
     NavCrowd() = default;
-    // The mesh point closest to p, however far outside the mesh p lies.
+    // Without a bound, the search box of a far point (a spawn 10^7 units out) would span
+    // millions of tiles.
+    bool withinReach(const float* detourPoint) const;
     std::optional<Nearest> nearest(Vec2 p) const;
     // Moves the path's end toward goal; true when it got there.
     bool slideTarget(dtCrowdAgent& agent, const float* goal);

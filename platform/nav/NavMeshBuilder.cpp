@@ -5,7 +5,10 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/core/WholeNumber.h"
 
 namespace platform {
 
@@ -17,6 +20,12 @@ constexpr float kCellHeight = 0.2f;
 constexpr float kAgentHeight = 2.0f;
 constexpr float kAgentClimb = 0.4f;
 constexpr unsigned short kWalkFlag = 1;
+// 2048 x 2048 cells take Recast well over a hundred megabytes (the battle map needs 640 x 800).
+// Recast squares and sums distances in cells as ints, so a side stays below 2^15; and it keeps
+// the distance to an edge in a byte, so it erodes at most 127 cells.
+constexpr double kMaxCells = 1 << 22;
+constexpr double kMaxCellsASide = 32767;
+constexpr double kMaxRadiusCells = 127;
 
 struct HeightfieldDeleter {
     void operator()(rcHeightfield* h) const { rcFreeHeightField(h); }
@@ -31,15 +40,37 @@ struct PolyMeshDeleter {
     void operator()(rcPolyMesh* m) const { rcFreePolyMesh(m); }
 };
 
-rcConfig configFor(const NavMeshSettings& s) {
+// The heightfield's columns and rows, worked out as Recast does; the numbers are checked
+// before anything becomes an int.
+struct GridSize {
+    double width, height;
+    bool sane() const {
+        return width >= 1 && height >= 1 && width <= kMaxCellsASide && height <= kMaxCellsASide &&
+               width * height <= kMaxCells; // false for NaN too
+    }
+};
+
+GridSize gridFor(const NavMeshSettings& s) {
+    Vec2 extent = s.area.max() - s.area.min();
+    return {std::floor(extent.x / s.cellSize + 0.5f), std::floor(extent.y / s.cellSize + 0.5f)};
+}
+
+double radiusCells(const NavMeshSettings& s) { return std::ceil(s.agentRadius / s.cellSize); }
+
+std::string cellCount(double cells) {
+    return cells < 1e12 ? std::to_string(static_cast<long long>(cells)) : "more than 10^12";
+}
+
+rcConfig configFor(const NavMeshSettings& s, const GridSize& grid) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = kCellHeight;
     cfg.walkableSlopeAngle = 45.0f;
-    cfg.walkableHeight = static_cast<int>(std::ceil(kAgentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(kAgentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.walkableHeight = wholeNumber(std::ceil(kAgentHeight / cfg.ch));
+    cfg.walkableClimb = wholeNumber(std::floor(kAgentClimb / cfg.ch));
+    cfg.walkableRadius = wholeNumber(radiusCells(s));
+    // No edge is longer than a side: a longer limit means the same.
+    cfg.maxEdgeLen = wholeNumber(std::min(12.0f / cfg.cs, static_cast<float>(kMaxCellsASide)));
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;
@@ -51,7 +82,8 @@ rcConfig configFor(const NavMeshSettings& s) {
     cfg.bmax[0] = hi.x;
     cfg.bmax[1] = 1.0f;
     cfg.bmax[2] = hi.y;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    cfg.width = wholeNumber(grid.width);
+    cfg.height = wholeNumber(grid.height);
     return cfg;
 }
 
@@ -103,12 +135,29 @@ NavMeshPtr buildNavMesh(const NavMeshSettings& s, std::string& whyNot) {
         whyNot = "the walkable area has no width or height";
         return nullptr;
     }
+    Vec2 lo = s.area.min(), hi = s.area.max();
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) {
+        whyNot = "the walkable area does not lie at a finite place";
+        return nullptr;
+    }
     if (!(s.cellSize > 0) || !(s.agentRadius >= 0)) {
         whyNot = "the cell size must be above 0 and the agent radius not below 0";
         return nullptr;
     }
+    GridSize grid = gridFor(s);
+    if (!grid.sane()) {
+        whyNot = "the area needs " + cellCount(grid.width) + " x " + cellCount(grid.height) +
+                 " cells at this cell size; a nav mesh takes 1 to " + cellCount(kMaxCellsASide) +
+                 " a side and at most " + cellCount(kMaxCells) + " in all";
+        return nullptr;
+    }
+    if (!(radiusCells(s) <= kMaxRadiusCells)) {
+        whyNot = "the agent radius spans more than " + cellCount(kMaxRadiusCells) +
+                 " cells, the most Recast keeps clear; raise the cell size";
+        return nullptr;
+    }
     rcContext ctx(false);
-    rcConfig cfg = configFor(s);
+    rcConfig cfg = configFor(s, grid);
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> hf(rcAllocHeightfield());
     if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch) ||
@@ -125,8 +174,12 @@ NavMeshPtr buildNavMesh(const NavMeshSettings& s, std::string& whyNot) {
     // Holes go before the erosion, so that agents keep their radius away from them too.
     for (const NavRect& o : s.obstacles) {
         Vec2 lo = o.min(), hi = o.max();
-        const float bmin[] = {lo.x, cfg.bmin[1], lo.y};
-        const float bmax[] = {hi.x, cfg.bmax[1], hi.y};
+        if (!(lo.x <= hi.x && lo.y <= hi.y)) continue; // NaN: no cell lies in it
+        // Recast turns the corners into cell numbers: held a cell beyond the area, they mark
+        // the same cells and stay within range.
+        auto held = [&](float v, int axis) { return std::clamp(v, cfg.bmin[axis] - cfg.cs, cfg.bmax[axis] + cfg.cs); };
+        const float bmin[] = {held(lo.x, 0), cfg.bmin[1], held(lo.y, 2)};
+        const float bmax[] = {held(hi.x, 0), cfg.bmax[1], held(hi.y, 2)};
         rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
     }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||

@@ -31,6 +31,11 @@ void NavigationSystem::clearNavMesh(const NavMeshSurface& owner) {
     mesh_.reset();
 }
 
+std::optional<Vec2> NavigationSystem::nearestPoint(Vec2 p) const {
+    if (!crowd_) return std::nullopt;
+    return crowd_->nearestPoint(p);
+}
+
 void NavigationSystem::setAvoidance(NavAvoidance avoidance) {
     avoidance_ = avoidance;
     if (crowd_) crowd_->setAvoidance(avoidance);

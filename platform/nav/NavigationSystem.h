@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -35,6 +36,8 @@ public:
     // Drops the mesh when it is still the owner's; the agents wait off any mesh.
     void clearNavMesh(const NavMeshSurface& owner);
     bool hasNavMesh() const { return crowd_ != nullptr; }
+    // Where an agent placed at p would stand; nothing without a mesh or when p lies off it.
+    std::optional<Vec2> nearestPoint(Vec2 p) const;
 
     NavAvoidance avoidance() const { return avoidance_; }
     void setAvoidance(NavAvoidance avoidance);

@@ -23,7 +23,8 @@ float ShapeFrame::length(float local) const {
 }
 
 bool ColliderShape::setCircle(b2Vec2 center, float radius) {
-    if (!finite(center) || !std::isfinite(radius) || radius < 0) return false;
+    // The body's mass is spread over its shapes' areas: an infinite one would make it NaN.
+    if (!finite(center) || !(radius >= 0) || !std::isfinite(b2_pi * radius * radius)) return false;
     circle_.m_p = center;
     circle_.m_radius = radius;
     isCircle_ = true;

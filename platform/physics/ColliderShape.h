@@ -20,7 +20,8 @@ private:
 };
 
 // A Box2D shape made from a collider: a circle or a four-sided polygon. The setters refuse
-// what Box2D would assert on (a collapsed box, a negative radius, non-finite numbers).
+// what Box2D would assert on (a collapsed box, a negative radius, non-finite numbers) and
+// outlines whose area is not finite (the mass spread over it would be NaN).
 class ColliderShape {
 public:
     bool setCircle(b2Vec2 center, float radius);

@@ -234,7 +234,7 @@ int PhysicsWorld::overlapCircle(Vec2 center, float radius, const ContactFilter2D
                                 std::vector<Collider2D*>& out) {
     ColliderShape shape;
     if (!shape.setCircle(toB2(center), radius)) {
-        Log::error("Physics: an overlap circle needs a finite centre and a finite radius of at least 0; nothing is found");
+        Log::error("Physics: an overlap circle needs a finite centre and a radius of at least 0 with a finite area; nothing is found");
         out.clear();
         return 0;
     }
@@ -370,7 +370,7 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
     if (!c.buildShape(ShapeFrame(c.object(), body.b2().GetTransform()), shape)) {
         if (!c.badShapeLogged_)
             Log::error(c.typeName() + " on '" + c.object().name() +
-                       "': its outline is empty or not finite; it touches nothing until that changes");
+                       "': its outline is empty, too large or not finite; it touches nothing until that changes");
         c.badShapeLogged_ = true;
         c.filterLayer_ = c.object().layer();
         body.applyMass();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/core/WholeNumber.h"
 #include "platform/sdl/RadialFill.h"
 #include "platform/sdl/SdlColor.h"
 
@@ -134,7 +135,7 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
 void DrawListRenderer::drawText(const UiDraw& d, const Placement& at, float fontScale) {
     float pixels = d.fontSize * fontScale;
     if (!(pixels >= 0.5f)) return;
-    int size = static_cast<int>(std::lround(std::min(pixels, float(kMaxFontPixels))));
+    int size = wholeNumber(std::round(std::min(pixels, float(kMaxFontPixels))));
     const TextTexture* t = texts_.get(d.text, size, d.color, d.outline, d.align);
     if (!t) return;
     float left = at.origin.x, width = at.axisU.x, top = at.origin.y + at.axisV.y, height = -at.axisV.y;
@@ -143,7 +144,7 @@ void DrawListRenderer::drawText(const UiDraw& d, const Placement& at, float font
     else if (d.align == TextAlign::Right) x = left + width - t->width;
     float y = top + (height - t->height) / 2;
     if (!(std::abs(x) < kFarPixels && std::abs(y) < kFarPixels)) return;
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->width, t->height};
+    SDL_Rect dst{wholeNumber(std::round(x)), wholeNumber(std::round(y)), t->width, t->height};
     if (dst.x > areaSize_.x || dst.y > areaSize_.y || dst.x + dst.w < 0 || dst.y + dst.h < 0) return;
     SDL_SetTextureAlphaMod(t->texture.get(), colorByte(d.color.a));
     SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &dst);

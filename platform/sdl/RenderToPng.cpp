@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/sdl/DrawListRenderer.h"
 
 namespace platform {
@@ -16,7 +17,7 @@ SurfacePtr renderToSurface(const DrawList& draws, Vec2 size) {
                    " x " + std::to_string(size.y));
         return nullptr;
     }
-    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    int w = wholeNumber(size.x), h = wholeNumber(size.y);
     SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
     RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
     if (!renderer) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/NullAudio.h"
+#include "platform/sdl/StderrHold.h"
 
 namespace platform {
 namespace {
@@ -112,9 +113,22 @@ bool SdlAudio::isPlaying(int voice) const {
     return false;
 }
 
+// The game pauses no channel of its own, so all of them go on together.
+void SdlAudio::setSuspended(bool suspended) {
+    if (suspended) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 std::unique_ptr<AudioDevice> openAudioDevice() {
     std::string error;
-    if (auto mixer = SdlAudio::open(error)) return mixer;
+    {
+        // Without a sound card ALSA prints eight lines of its own; the one below says it all.
+        StderrHold probing;
+        if (auto mixer = SdlAudio::open(error)) {
+            probing.release();
+            return mixer;
+        }
+    }
     Log::message("No sound: the audio device could not be opened (" + error + ")");
     return std::make_unique<NullAudio>();
 }

@@ -27,6 +27,7 @@ public:
     void playOneShot(int voice, const AudioClip& clip, float volume) override;
     void stop(int voice) override;
     bool isPlaying(int voice) const override;
+    void setSuspended(bool suspended) override;
 
     int channelCount() const { return int(channels_.size()); }
 

@@ -5,11 +5,15 @@
 #include <stdexcept>
 
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/StderrHold.h"
+#include "platform/sdl/VideoDriver.h"
 
 namespace platform {
 namespace {
 // Room left for the window's title bar and frame inside the display's usable area.
 constexpr int kDecorationPixels = 48;
+// Longest wait for an event while in the background, so a quit is never far away.
+constexpr int kBackgroundWaitMs = 100;
 
 void setHints() {
     // Touches come as finger events only, and the mouse makes no touches.
@@ -29,8 +33,17 @@ SDL_Point windowSize() {
 }
 } // namespace
 
-SdlBackend::SdlBackend(const std::string& title) : video_((setHints(), SDL_INIT_VIDEO)) {
-    if (!video_.ready()) throw std::runtime_error(std::string("No video: ") + SDL_GetError());
+SdlBackend::SdlBackend(const std::string& title) {
+    setHints();
+    {
+        // The drivers that fail on the way print their own lines; SDL's error says enough.
+        StderrHold probing;
+        video_.emplace(SDL_INIT_VIDEO);
+        if (!video_->ready()) throw std::runtime_error(std::string("No video: ") + SDL_GetError());
+        if (auto refusal = videoDriverRefusal(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER)))
+            throw std::runtime_error(*refusal);
+        probing.release();
+    }
     SDL_Point size = windowSize();
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -55,11 +68,15 @@ double SdlBackend::beginFrame(std::vector<InputEvent>& events) {
     double dt = pacer_.startFrame();
     updateArea();
     SDL_Event e;
+    bool wasInBackground = background_.inBackground();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateArea();
+        background_.see(e);
         input_.translate(e, view_, events);
     }
-    return dt;
+    if (background_.inBackground() != wasInBackground) audio_->setSuspended(background_.inBackground());
+    // The first frame back is not charged with the last wait in the background.
+    return wasInBackground && !background_.inBackground() ? 0.0 : dt;
 }
 
 void SdlBackend::present(const DrawList& draws) {
@@ -67,6 +84,11 @@ void SdlBackend::present(const DrawList& draws) {
     SDL_RenderPresent(renderer_.get());
 }
 
-void SdlBackend::endFrame(int targetFrameRate) { pacer_.waitForFrameRate(targetFrameRate); }
+void SdlBackend::endFrame(int targetFrameRate) {
+    // In the background nothing is drawn: wait for the events that bring the app back rather
+    // than spinning at the frame rate.
+    if (background_.inBackground()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    else pacer_.waitForFrameRate(targetFrameRate);
+}
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Backend.h"
+#include "platform/sdl/BackgroundWatch.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlInput.h"
@@ -20,7 +22,8 @@ public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 
-    // Throws std::runtime_error when no window can be made.
+    // Throws std::runtime_error when no window can be made, or only one that nobody would see
+    // (see videoDriverRefusal).
     explicit SdlBackend(const std::string& title = "Shardline");
 
     double beginFrame(std::vector<InputEvent>& events) override;
@@ -28,17 +31,20 @@ public:
     void present(const DrawList& draws) override;
     AudioDevice& audio() override { return *audio_; }
     void endFrame(int targetFrameRate) override;
+    // Minimised, hidden or sent to the background by the system; sound is held meanwhile.
+    bool inBackground() const override { return background_.inBackground(); }
 
 private:
     void updateArea();
 
-    SdlSubsystem video_;
+    std::optional<SdlSubsystem> video_;
     WindowPtr window_;
     RendererPtr renderer_;
     std::unique_ptr<DrawListRenderer> painter_;
     std::unique_ptr<AudioDevice> audio_;
     FramePacer pacer_;
     SdlInput input_;
+    BackgroundWatch background_;
     InputView view_;
     ScreenArea area_;
 };

@@ -9,6 +9,7 @@ namespace platform {
 
 void Button::describe(ComponentDescribe<Button>& d) {
     d.field("interactable", &Button::interactable)
+        .field("pressedColor", &Button::pressedColor)
         .field("onPress", &Button::onPress)
         .field("onRelease", &Button::onRelease)
         .field("onClick", &Button::onClick);

@@ -10,12 +10,17 @@ namespace platform {
 
 // A control that reports presses, releases and clicks of the pointer. While it is not
 // interactable it takes no new presses and no clicks; a press it took is always released.
+// While held, the image on its object is drawn tinted by pressedColor, so a press shows.
 class Button : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    Color pressedColor{0.7f, 0.7f, 0.7f, 1};
     UiEvent onPress;
     UiEvent onRelease;
     UiEvent onClick;
+
+    // Held by at least one pointer whose press it took.
+    bool isPressed() const { return !pressedBy_.empty(); }
 
     void onPointerDown(const PointerEvent& e) override;
     void onPointerUp(const PointerEvent& e) override;

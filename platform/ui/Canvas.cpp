@@ -8,7 +8,8 @@
 namespace platform {
 
 void Canvas::describe(ComponentDescribe<Canvas>& d) {
-    d.field("referenceResolution", &Canvas::referenceResolution)
+    d.field("space", &Canvas::space)
+        .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("sortOrder", &Canvas::sortOrder);
 }
@@ -22,13 +23,14 @@ float Canvas::scaleFactor(Vec2 screen) const {
 }
 
 Vec2 Canvas::size(Vec2 screen) const {
+    if (space == CanvasSpace::World) return referenceResolution;
     float s = scaleFactor(screen);
     return {screen.x / s, screen.y / s};
 }
 
 void Canvas::onEnable() {
     Engine::current().system<UiSystem>().addCanvas(*this);
-    if (!object().parent()) fitTo(Engine::current().backend().screenSize());
+    if (space == CanvasSpace::Screen && !object().parent()) fitTo(Engine::current().backend().screenSize());
 }
 
 void Canvas::onDisable() { Engine::current().system<UiSystem>().removeCanvas(*this); }

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/WholeNumber.h"
 
 namespace platform {
 
-int Screen::width() { return static_cast<int>(std::lround(Engine::current().backend().screenSize().x)); }
-int Screen::height() { return static_cast<int>(std::lround(Engine::current().backend().screenSize().y)); }
+int Screen::width() { return wholeNumber(std::round(Engine::current().backend().screenSize().x)); }
+int Screen::height() { return wholeNumber(std::round(Engine::current().backend().screenSize().y)); }
 
 } // namespace platform

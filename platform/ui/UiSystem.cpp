@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiPainter.h"
@@ -18,13 +19,25 @@ void UiSystem::removeCanvas(Canvas& canvas) {
     enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), &canvas), enabled_.end());
 }
 
-const std::vector<Canvas*>& UiSystem::fittedCanvases() {
-    // Each placed after those of its sort order so far, which keeps the order they were enabled
-    // in (std::stable_sort would allocate every frame).
+namespace {
+// Each placed after those of its sort order so far, which keeps the order they were enabled in
+// (std::stable_sort would allocate every frame).
+void insertBySortOrder(std::vector<Canvas*>& list, Canvas* c) {
     auto bySortOrder = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+    list.insert(std::upper_bound(list.begin(), list.end(), c, bySortOrder), c);
+}
+
+bool heldByCanvas(const Canvas& c) {
+    for (const SceneObject* o = c.object().parent(); o; o = o->parent())
+        if (o->getComponent<Canvas>()) return true;
+    return false;
+}
+} // namespace
+
+const std::vector<Canvas*>& UiSystem::fittedCanvases() {
     fitted_.clear();
     for (Canvas* c : enabled_)
-        if (!c->object().parent()) fitted_.insert(std::upper_bound(fitted_.begin(), fitted_.end(), c, bySortOrder), c);
+        if (c->space == CanvasSpace::Screen && !c->object().parent()) insertBySortOrder(fitted_, c);
     Vec2 screen = engine_.backend().screenSize();
     for (Canvas* c : fitted_) c->fitTo(screen);
     return fitted_;
@@ -34,8 +47,19 @@ void UiSystem::beginFrame() {
     pointers_.dispatch(engine_, engine_.system<InputSystem>().pointerEvents(), fittedCanvases());
 }
 
+const std::vector<Canvas*>& UiSystem::worldCanvases() {
+    world_.clear();
+    for (Canvas* c : enabled_)
+        if (c->space == CanvasSpace::World && !heldByCanvas(*c)) insertBySortOrder(world_, c);
+    return world_;
+}
+
 // Fitted again: a canvas made during the frame is drawn in place at once.
 void UiSystem::collectDraws(DrawList& draws) {
+    if (const Camera* camera = Camera::main()) {
+        UiProjection view = UiProjection::through(*camera, draws.screen);
+        for (Canvas* c : worldCanvases()) paintCanvas(*c, draws, view);
+    }
     for (Canvas* c : fittedCanvases()) paintCanvas(*c, draws);
 }
 

@@ -9,9 +9,10 @@ namespace platform {
 class Canvas;
 class Engine;
 
-// The screen-space UI. At the start of each frame it lays the canvases over the screen and
-// hands the frame's pointer events to the UI's handlers, so that controls have seen the input
-// before any step runs; at drawing time it draws the canvases by their sort order.
+// The UI. At the start of each frame it lays the screen canvases over the screen and hands the
+// frame's pointer events to the UI's handlers, so that controls have seen the input before any
+// step runs; at drawing time it draws the world canvases through the main camera, then the
+// screen canvases, each kind by its sort order.
 class UiSystem : public EngineSystem {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
@@ -24,12 +25,16 @@ public:
     void removeCanvas(Canvas& canvas);
 
 private:
-    // The switched-on canvases at the top of their trees, in drawing order, laid over the screen.
+    // The switched-on screen canvases at the top of their trees, in drawing order, laid over
+    // the screen.
     const std::vector<Canvas*>& fittedCanvases();
+    // The switched-on world canvases that no other canvas holds, in drawing order.
+    const std::vector<Canvas*>& worldCanvases();
     Engine& engine_;
     PointerDispatch pointers_;
     std::vector<Canvas*> enabled_;
     std::vector<Canvas*> fitted_;
+    std::vector<Canvas*> world_;
 };
 
 } // namespace platform

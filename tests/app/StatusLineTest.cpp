@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kTable = R"({
   "Hero": {"ID": "Hero", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "100"},
                                                                {"Type": "BackpackMaxCapacity", "FuncValue": "5"}]},
-  "Cracked": {"ID": "Cracked", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "lv +"}]}
+  "Engine": {"ID": "Engine", "UnitType": "Train", "Properties": [{"Type": "MaxExp", "FuncValue": "4 + lv * 3"}]},
+  "Cracked": {"ID": "Cracked", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "lv +"},
+                                                                    {"Type": "MaxExp", "FuncValue": "lv +"}]}
 })";
 constexpr const char* kBattleFields = R"(status t=7 clock="" level=1 paused=0 over=0)";
 } // namespace
@@ -30,15 +32,27 @@ TEST_F(StatusLineTest, AWholeCharacterShowsHealthAndBackpackInWholeNumbers) {
     EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5");
 }
 
-class BrokenCharacterTest;
-struct BrokenCharacter {
+TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAtTheEnd) {
+    GameManager& game = startGame();
+    UnitInfo* hero = makeUnit("Hero");
+    game.Player = &hero->object();
+    UnitInfo* locomotive = makeUnit("Engine");
+    game.Train = &locomotive->object();
+    locomotive->SetLevel(2); // MaxExp 10
+    locomotive->SetResource(ResourceType::Exp, 3.75f);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/5 train=2 trainexp=3/10");
+}
+
+class BrokenUnitTest;
+struct BrokenUnit {
     const char* name;
-    SceneObject* (BrokenCharacterTest::*character)();
+    SceneObject* (BrokenUnitTest::*unit)();
     const char* tail; // what follows the battle fields
-    friend void PrintTo(const BrokenCharacter& c, std::ostream* os) { *os << c.name; }
+    friend void PrintTo(const BrokenUnit& c, std::ostream* os) { *os << c.name; }
 };
 
-class BrokenCharacterTest : public StatusLineTest, public ::testing::WithParamInterface<BrokenCharacter> {
+// The same kind of broken unit as the character and as the train.
+class BrokenUnitTest : public StatusLineTest, public ::testing::WithParamInterface<BrokenUnit> {
 public:
     SceneObject* none() { return nullptr; }
     SceneObject* withoutAUnit() { return &make("bare"); }
@@ -57,20 +71,21 @@ private:
     }
 };
 
-TEST_P(BrokenCharacterTest, TheLineShowsWhatItCanAndGoesOn) {
+TEST_P(BrokenUnitTest, TheLineShowsWhatItCanAndGoesOn) {
     GameManager& game = startGame();
     LogCapture log; // the broken units' own errors
-    game.Player = (this->*GetParam().character)();
+    game.Player = (this->*GetParam().unit)();
+    game.Train = (this->*GetParam().unit)();
     frames(1);
     EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, BrokenCharacterTest,
-                         ::testing::Values(BrokenCharacter{"None", &BrokenCharacterTest::none, ""},
-                                           BrokenCharacter{"WithoutAUnit", &BrokenCharacterTest::withoutAUnit, ""},
-                                           BrokenCharacter{"Destroyed", &BrokenCharacterTest::destroyed, ""},
-                                           BrokenCharacter{"OfAnUnknownRecord", &BrokenCharacterTest::ofAnUnknownRecord,
-                                                           " hp=? backpack=?"},
-                                           BrokenCharacter{"WithABrokenFormula", &BrokenCharacterTest::withABrokenFormula,
-                                                           " hp=? backpack=?"}),
+INSTANTIATE_TEST_SUITE_P(Units, BrokenUnitTest,
+                         ::testing::Values(BrokenUnit{"None", &BrokenUnitTest::none, ""},
+                                           BrokenUnit{"WithoutAUnit", &BrokenUnitTest::withoutAUnit, ""},
+                                           BrokenUnit{"Destroyed", &BrokenUnitTest::destroyed, ""},
+                                           BrokenUnit{"OfAnUnknownRecord", &BrokenUnitTest::ofAnUnknownRecord,
+                                                      " hp=? backpack=? train=? trainexp=?"},
+                                           BrokenUnit{"WithABrokenFormula", &BrokenUnitTest::withABrokenFormula,
+                                                      " hp=? backpack=? train=? trainexp=?"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks of the headless game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win <path of shardline>
+# Checks of the game run as a player of the command line sees it.
+#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver <path of shardline>
+#   headless_run.sh deterministic <path of shardline> <file that keeps the trace>
 set -uo pipefail
 
 check=$1
@@ -27,6 +28,17 @@ expect_error() {
   grep -qF -- "$1" "$work/err" || fail "no error saying '$1' in: $(head -c 400 "$work/err")"
 }
 
+# Runs the app with the arguments after the first: it must refuse them with exit code 2,
+# say the first argument on stderr and print no status line.
+expect_refusal() {
+  local error=$1
+  shift
+  run "$@"
+  expect_exit 2
+  expect_error "$error"
+  [ ! -s "$work/out" ] || fail "a refused run printed status lines: $*"
+}
+
 case $check in
 clock)
   # The clock ticks at once, so 65 seconds into the battle it reads 1 : 6.
@@ -37,24 +49,28 @@ clock)
     fail "t=65 line: $(grep '^status t=65 ' "$work/out")"
   ;;
 bad-input)
-  run --headless --seconds 5 --input "$work/missing.txt"
-  expect_exit 2
-  expect_error "cannot read the input script '$work/missing.txt'"
-
-  run --headless --seconds 5 --input "$work"
-  expect_exit 2
-  expect_error "'$work' is a folder"
+  expect_refusal "cannot read the input script '$work/missing.txt'" --headless --seconds 5 --input "$work/missing.txt"
+  expect_refusal "'$work' is a folder" --headless --seconds 5 --input "$work"
 
   printf '0.5 stick 1 0\n1.0 jump\n' >"$work/typo.txt"
-  run --headless --seconds 5 --input "$work/typo.txt"
-  expect_exit 2
-  expect_error "$work/typo.txt: line 2: unknown command 'jump'"
+  expect_refusal "$work/typo.txt: line 2: unknown command 'jump'" --headless --seconds 5 --input "$work/typo.txt"
 
-  run --headless --seconds 5 --input
-  expect_exit 2
-  expect_error "--input needs a value"
+  printf '0.5 stick 1 0\n1.0 tap Space\n0.75 stick 0 0\n' >"$work/order.txt"
+  expect_refusal "$work/order.txt: line 3: the time 0.75 comes before the time of line 2" \
+    --headless --seconds 5 --input "$work/order.txt"
 
-  [ ! -s "$work/out" ] || fail "a refused run printed status lines"
+  printf '1 \033[2J\n' >"$work/escape.txt"
+  expect_refusal "line 1: unknown command '\\x1B[2J'" --headless --seconds 5 --input "$work/escape.txt"
+
+  # An endless file is refused once it passes the cap, not read until memory runs out.
+  expect_refusal "the input script '/dev/zero' is larger than 64 MB" --headless --seconds 5 --input /dev/zero
+
+  expect_refusal "--input needs a value" --headless --seconds 5 --input
+  expect_refusal "--seed needs a whole number from 0 to 18446744073709551615, not '-1'" --headless --seconds 5 --seed -1
+
+  run --headless --seconds 5 --scene "3 Moon"
+  expect_exit 1
+  expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '2 Demo'"
   ;;
 game-over)
   # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there.
@@ -67,12 +83,55 @@ game-over)
   [ "$t" -lt 400 ] || fail "the run went on to t=$t"
   ;;
 win)
-  # Circling the whole battle survives it: the clock runs out at 300 s with the character alive.
+  # Circling the whole battle survives it: the clock runs out at 300 s with the character alive,
+  # its health a real number above 0 (a broken record reads hp=?).
   run --headless --seconds 301 --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
   expect_exit 0
   last=$(tail -n 1 "$work/out")
   [[ $last == 'status t=300 clock="5 : 0" '*' over=1 '* ]] || fail "last line: $last"
-  [[ $last != *' hp=0/'* ]] || fail "the character fell: $last"
+  [[ $last =~ \ hp=([0-9]+)/[0-9]+\  ]] && [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "the character is not alive: $last"
+  ;;
+screenshot-late)
+  # A screenshot after the run's end is never taken: the run says so and fails.
+  run --headless --seconds 3 --screenshot 1:"$work/early.png" --screenshot 10:"$work/late.png"
+  expect_exit 1
+  expect_error "no screenshot for '$work/late.png': the run ended at 3 s, before 10 s"
+  [ -s "$work/early.png" ] || fail "the screenshot inside the run was not written"
+  [ ! -e "$work/late.png" ] || fail "a screenshot after the end was written"
+  ;;
+deterministic)
+  # The same seeded battle with the same input, run twice, prints the same lines and draws the
+  # same frames. The lines are kept in the given file, so that builds can be compared.
+  trace=$3
+  for round in 1 2; do
+    run --headless --seconds 40 --seed 42 --input "$SHARDLINE_RESOURCES/demo/circles.txt" \
+      --screenshot 25:"$work/frame$round.png"
+    expect_exit 0
+    mv "$work/out" "$work/trace$round.txt"
+  done
+  [ "$(grep -c '^status t=' "$work/trace1.txt")" -eq 40 ] || fail "expected 40 status lines"
+  cmp -s "$work/trace1.txt" "$work/trace2.txt" || fail "the two runs differ: $(diff "$work/trace1.txt" "$work/trace2.txt" | head -4)"
+  cmp -s "$work/frame1.png" "$work/frame2.png" || fail "the two runs drew different frames at 25 s"
+  cp "$work/trace1.txt" "$trace"
+  ;;
+no-display)
+  # Without a display the window is refused at once instead of running unseen on SDL's
+  # offscreen driver (the timeout only stops a run that did not refuse).
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$app" >"$work/out" 2>"$work/err"
+  rc=$?
+  expect_exit 1
+  expect_error "cannot open a window (no display found: SDL offers only its "
+  expect_error "Run 'make demo' to play headless."
+  ;;
+deliver)
+  # The README's delivery demo: the train gains experience and reaches level 2, and the script
+  # closes the upgrade page that pauses the battle, so the run goes on to its end.
+  run --headless --seconds 120 --seed 1 --input "$SHARDLINE_RESOURCES/demo/deliver.txt"
+  expect_exit 0
+  [ "$(grep -c '^status t=' "$work/out")" -eq 120 ] || fail "expected 120 status lines"
+  grep -q ' train=1 trainexp=[1-9][0-9]*/7$' "$work/out" || fail "the train never gained experience at level 1"
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=120 '*' paused=0 over=0 '*' train=2 trainexp='* ]] || fail "last line: $last"
   ;;
 *)
   fail "unknown check '$check'"

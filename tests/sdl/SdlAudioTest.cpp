@@ -54,6 +54,20 @@ TEST_F(SdlAudioTest, OneShotsSoundOverTheVoiceAndStopWithIt) {
     EXPECT_TRUE(audio->isPlaying(other));
 }
 
+TEST_F(SdlAudioTest, SuspendedEverySoundHoldsWhereItIsAndGoesOnWhenLetGo) {
+    int music = audio->createVoice("Music Source");
+    int effect = audio->createVoice("Sound Source9");
+    audio->play(music, *menu, true, 0.2f);
+    audio->playOneShot(effect, *battle, 1);
+    audio->setSuspended(true);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_TRUE(audio->isPlaying(music)) << "held, not stopped";
+    EXPECT_TRUE(audio->isPlaying(effect));
+    audio->setSuspended(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(audio->isPlaying(music));
+}
+
 TEST_F(SdlAudioTest, AddsChannelsAsVoicesAndOneShotsNeedThem) {
     int first = audio->channelCount();
     std::vector<int> voices;

@@ -39,6 +39,28 @@ TEST_F(SdlBackendTest, DeliversInputWithTheFrame) {
     EXPECT_NE(std::find(types.begin(), types.end(), InputEvent::Type::Quit), types.end());
 }
 
+TEST_F(SdlBackendTest, AMinimisedWindowIsInTheBackgroundUntilItIsRestored) {
+    std::vector<InputEvent> events;
+    backend.beginFrame(events);
+    EXPECT_FALSE(backend.inBackground());
+    auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    backend.beginFrame(events);
+    EXPECT_TRUE(backend.inBackground());
+    backend.endFrame(120); // waits for an event instead of a frame
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    // The wait leaves SDL's end-of-poll mark before the event: it is seen a frame later.
+    double firstFrameBack = -1;
+    for (int frame = 0; frame < 2 && backend.inBackground(); ++frame) firstFrameBack = backend.beginFrame(events);
+    EXPECT_FALSE(backend.inBackground());
+    EXPECT_EQ(firstFrameBack, 0.0) << "no time passes for the game in the background";
+}
+
 // The window's drawing is that of the offscreen pictures; here it runs through the window path.
 TEST_F(SdlBackendTest, PresentsFramesWithoutADisplay) {
     DrawList draws;

@@ -20,8 +20,16 @@ namespace {
 constexpr std::size_t kEngineMemoryLimit = 64u << 20;
 
 struct MemoryBudget {
+    std::size_t limit = kEngineMemoryLimit;
     std::size_t used = 0;
+    // An allocation was refused since the last evaluation began.
+    bool refused = false;
 } budget;
+
+void* refuse() {
+    budget.refused = true;
+    return nullptr;
+}
 
 // Each block carries its size in front, so the budget can follow frees and reallocations.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
@@ -29,9 +37,9 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 std::size_t& sizeOf(void* block) { return *static_cast<std::size_t*>(block); }
 
 void* budgetAlloc(void*, duk_size_t size) {
-    if (size > kEngineMemoryLimit - budget.used) return nullptr;
+    if (budget.used > budget.limit || size > budget.limit - budget.used) return refuse();
     void* block = std::malloc(kHeader + size);
-    if (!block) return nullptr;
+    if (!block) return refuse();
     sizeOf(block) = size;
     budget.used += size;
     return static_cast<unsigned char*>(block) + kHeader;
@@ -52,9 +60,9 @@ void* budgetRealloc(void* udata, void* ptr, duk_size_t size) {
     }
     void* block = static_cast<unsigned char*>(ptr) - kHeader;
     std::size_t old = sizeOf(block);
-    if (size > old && size - old > kEngineMemoryLimit - budget.used) return nullptr;
+    if (size > old && (budget.used > budget.limit || size - old > budget.limit - budget.used)) return refuse();
     void* grown = std::realloc(block, kHeader + size);
-    if (!grown) return nullptr;
+    if (!grown) return refuse();
     sizeOf(grown) = size;
     budget.used = budget.used - old + size;
     return static_cast<unsigned char*>(grown) + kHeader;
@@ -160,25 +168,60 @@ std::string takeText(duk_context* ctx) {
     return text;
 }
 
+// Runs a script and reads x: true with the result as text, or false with the error's text.
+bool evaluate(duk_context* ctx, std::string_view script, std::string& text) {
+    bool ran = duk_peval_lstring(ctx, script.data(), script.size()) == DUK_EXEC_SUCCESS;
+    if (ran) {
+        duk_pop(ctx);
+        ran = duk_safe_call(ctx, readResult, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
+    }
+    if (!ran) duk_safe_to_string(ctx, -1);
+    text = takeText(ctx);
+    return ran;
+}
+
+// Gives the level and x their own values again, through the same writes and read as every
+// formula, so it fails only when a formula has broken them (a throwing getter on x, say).
+constexpr std::string_view kProbe = "const lv = lv;\r\nvar x = x";
+
+// After a failed evaluation: whether later formulas can still run on this heap. One that ran
+// out of memory may hold it in globals for good.
+bool stillEvaluates(duk_context* ctx) {
+    std::string ignored;
+    return !budget.refused && evaluate(ctx, kProbe, ignored);
+}
+
+// Frees the heap; the next evaluation makes a new one.
+void replaceEngine() {
+    duk_context* old = engine;
+    engine = nullptr;
+    try {
+        duk_destroy_heap(old);
+    } catch (const EngineFatal&) {
+        // Left behind half freed, like a heap after any fatal error.
+    }
+    platform::Log::error("formula engine: a failed formula left the engine unable to evaluate (out of memory, or "
+                         "its globals broken); a fresh one takes its place, without the globals of earlier formulas");
+}
+
 std::optional<std::string> Run(const std::string& script, std::string_view formula, bool logFailure) {
     std::string failure;
+    bool unusable = false;
     try {
         duk_context* ctx = Engine();
-        bool ran = duk_peval_lstring(ctx, script.data(), script.size()) == DUK_EXEC_SUCCESS;
-        if (ran) {
-            duk_pop(ctx);
-            ran = duk_safe_call(ctx, readResult, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
-        }
-        if (ran) return takeText(ctx);
-        duk_safe_to_string(ctx, -1);
-        failure = takeText(ctx);
+        budget.refused = false;
+        std::string text;
+        if (evaluate(ctx, script, text)) return text;
+        failure = text;
+        unusable = !stillEvaluates(ctx);
     } catch (const EngineFatal& e) {
         // A fatal error leaves the engine in no state to use or to free: it is left behind and
         // the next evaluation makes a new one.
         engine = nullptr;
-        failure = e.what();
+        if (failure.empty()) failure = e.what();
     }
     if (logFailure) platform::Log::exception(failure + " (formula: " + std::string(formula) + ")");
+    if (unusable) replaceEngine();
     return std::nullopt;
 }
 
@@ -210,6 +253,8 @@ std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::st
 std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::string_view param) {
     return Run(std::string(param) + " var x = " + std::string(str), str, true);
 }
+
+void FormulaEvaluator::SetMemoryLimit(std::size_t bytes) { budget.limit = bytes; }
 
 float FormulaEvaluator::ParseFloat(std::string_view str, std::string_view key, float value) {
     auto text = Parse(str, key, value);

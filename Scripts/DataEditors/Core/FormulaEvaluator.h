@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ public:
 // script engine shared by the whole process (its globals persist between evaluations). The
 // host functions Floor, Ceil, Abs, Pow, Sqrt, Sin, Cos, Tan, Max and Min work in single
 // precision. Results come back as text; a failed evaluation yields nothing and leaves the
-// engine usable. Main thread only.
+// engine usable: when it ran out of memory, or broke what every formula writes and reads (the
+// level and x), the engine is replaced by a fresh one, with one log line. Main thread only.
 class FormulaEvaluator {
 public:
     // Runs "const {key} = {value};\r\nvar x = {str}"; a failure is logged at exception level.
@@ -31,6 +33,9 @@ public:
                                             std::string_view key1, float value1);
     // Runs param + " var x = " + str; a failure is logged at exception level.
     static std::optional<std::string> Parse(std::string_view str, std::string_view param);
+
+    // The engine's memory budget, 64 MB unless set; the fuzzer runs formulas under less.
+    static void SetMemoryLimit(std::size_t bytes);
 
     // Parse(str, key, value) read as a single-precision number; raises FormulaError when the
     // formula fails or its result is not a number.

@@ -9,6 +9,7 @@
 #include "Utilities/PoolManager.h"
 #include "platform/core/Random.h"
 #include "support/EngineFixture.h"
+#include "support/SceneRoots.h"
 #include "support/EffectClips.h"
 #include "support/TempResources.h"
 
@@ -70,11 +71,7 @@ protected:
     platform::SceneObject& win() { return *find("Win"); }
     size_t plays(int effect) { return backend.audioLog().playCount(effectClip(effect)); }
 
-    static platform::SceneObject* find(const std::string& name) {
-        for (const auto& root : platform::Engine::current().activeScene()->roots)
-            if (root->name() == name) return root.get();
-        return nullptr;
-    }
+    static platform::SceneObject* find(const std::string& name) { return rootNamed(name); }
 
 private:
     int frozenFrames = 0;

@@ -18,6 +18,19 @@ TEST_F(SmallBattleTest, TheClockTicksAtOnceThenEveryGameSecondAndStandsStillWhil
     EXPECT_EQ(game->SurvivedSeconds(), 66);
 }
 
+TEST_F(SmallBattleTest, TheClockStandsStillWhileTheAppIsInTheBackgroundWithoutPausingTheGame) {
+    startBattle();
+    runGameTime(30);
+    backend.setBackground(true);
+    frames(600); // ten seconds minimised
+    EXPECT_EQ(game->ClockText(), "0 : 31");
+    EXPECT_FALSE(game->IsPauseGame());
+    EXPECT_TRUE(stick().activeSelf()) << "the game's pause would hide the stick";
+    backend.setBackground(false);
+    runGameTime(35);
+    EXPECT_EQ(game->ClockText(), "0 : 36");
+}
+
 TEST_F(SmallBattleTest, TheTickAt300SecondsWinsOnceAndEndsTheBattle) {
     startBattle("10", "1");
     backend.setFrameSeconds(0.1);

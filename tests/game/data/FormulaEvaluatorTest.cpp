@@ -112,6 +112,46 @@ TEST(FormulaEvaluator, RunawayAllocationFailsInsteadOfTakingAllMemory) {
     EXPECT_EQ(at("lv * 3", 2), "6");
 }
 
+TEST(FormulaEvaluator, AFormulaThatLeavesTheEngineUnusableGetsAFreshOneWithOneLine) {
+    constexpr const char* kReplaced = "formula engine: a failed formula left the engine unable to evaluate";
+    struct Case {
+        const char* what;
+        const char* poison;
+        bool poisonFails; // else the first formula after it fails
+    };
+    const Case cases[] = {
+        {"filling the budget through a global", "(hog = null, 0); while (true) hog = {next: hog}", true},
+        {"a throwing getter on x", "Object.defineProperty(this, 'x', {get: function () { throw 'poisoned'; }})",
+         true},
+        {"a throwing getter on the level",
+         "(Object.defineProperty(this, 'lv', {get: function () { throw 'poisoned'; }}), 0)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(at("(kept = 7, lv)", 1), "1");
+        LogCapture log;
+        EXPECT_EQ(FormulaEvaluator::Parse(c.poison, "lv", 1).has_value(), !c.poisonFails);
+        if (!c.poisonFails) {
+            EXPECT_EQ(at("2 + lv", 1), "<nothing>");
+        }
+        EXPECT_EQ(at("2 + lv", 1), "3");
+        EXPECT_EQ(at("2 + lv", 4), "6");
+        EXPECT_EQ(log.count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.contains(LogLevel::Error, kReplaced));
+        EXPECT_EQ(at("typeof kept", 1), "undefined"); // a fresh engine
+    }
+}
+
+TEST(FormulaEvaluator, OrdinaryFailuresKeepTheEngineAndItsGlobals) {
+    ASSERT_EQ(at("(kept = 7, lv)", 1), "1");
+    LogCapture log;
+    for (const char* broken : {"10 +", "noSuchName", "(function () { throw 'no'; })()",
+                               "(function f() { return 1 + f(); })()", "new Array(-1)"})
+        EXPECT_FALSE(FormulaEvaluator::Parse(broken, "lv", 1)) << broken;
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
+    EXPECT_EQ(at("kept + lv", 1), "8");
+}
+
 TEST(FormulaEvaluator, GlobalsPersistBetweenEvaluations) {
     EXPECT_EQ(at("(persisted = 41, lv)", 1), "1");
     EXPECT_EQ(at("persisted + lv", 1), "42");

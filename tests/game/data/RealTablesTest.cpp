@@ -26,7 +26,7 @@ protected:
 
 TEST_F(RealTablesTest, UnitRecordsGiveFiniteValuesForEveryPropertyAtEveryLevel) {
     JsonAsset<UnitData>::Load(true);
-    const std::set<std::string> expected{"Player", "Train", "PigMan", "TreeMonster"};
+    const std::set<std::string> expected{"Player", "Train", "TrainCarriage", "PigMan", "TreeMonster"};
     std::set<std::string> ids;
     for (const auto& [id, record] : *JsonAsset<UnitData>::Dic) {
         ids.insert(id);

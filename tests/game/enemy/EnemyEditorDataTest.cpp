@@ -48,6 +48,20 @@ TEST_F(EnemyEditorDataTest, TheRegistryWritesEachGroupsLevelRangeFromItsStatAsse
     EXPECT_TRUE(log.contains(LogLevel::Error, "no record \"Chapter_1\""));
 }
 
+TEST_F(EnemyEditorDataTest, AnEnemyCapBeyondWhatThePoolsServeIsCutWithOneLine) {
+    res.write("Assets/Levels.json", R"({"type": "EnemyLevelData", "fields": {"entityLevels": []}})");
+    LogCapture log; // this root has no chapter table and no agent template
+    auto doc = Document::parse("registry", R"({"objects": [{"name": "EnemyManager", "components": [
+        {"type": "EnemyManager", "fields": {"enemyData": "Assets/Levels", "MaxEnemySet": 2000000000}}]}]})");
+    SceneObject* made = engine->instantiate(*doc);
+    ASSERT_NE(made, nullptr);
+    auto* registry = made->getComponent<EnemyManager>();
+    EXPECT_EQ(registry->MaxEnemySet, kPoolBound);
+    EXPECT_EQ(registry->NavAgentPool->PreSize, kPoolBound);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "EnemyManager MaxEnemySet of 2000000000 is more than the pools serve; "
+                                              "100000 are taken"));
+}
+
 TEST_F(EnemyEditorDataTest, HealthIsNeverStoredBelowZeroAndZeroMeansDead) {
     EnemyBaseState s;
     s.SetBaseHealth(-5);

@@ -61,6 +61,26 @@ TEST_F(JoyStickTest, LiftingTheFingerPutsTheStickBackAndStopsTheCharacterAtOnce)
     EXPECT_EQ(player->getComponent<Body2D>()->velocity(), Vec2{});
 }
 
+// The rest place is kept in canvas units: after the window changes size the stick goes back
+// to the same place on the new screen, half as far from the corner on a screen half as wide.
+TEST_F(JoyStickTest, ReleasedAfterTheScreenChangedSizeTheStickRestsWhereTheLayoutPutsIt) {
+    backend.setScreen({540, 960});
+    frames(1);
+    const Vec3 rest = group->position();
+    EXPECT_EQ(rest, (Vec3{140, 190, 0}));
+    pointer(Pointer::PointerDown, 1, {250, 150});
+    pointer(Pointer::PointerMove, 1, {300, 150});
+    EXPECT_EQ(group->position(), (Vec3{250, 150, 0}));
+    pointer(Pointer::PointerUp, 1, {300, 150});
+    EXPECT_EQ(group->position(), rest);
+
+    // Released after a size change in the middle of a drag, too.
+    pointer(Pointer::PointerDown, 1, {250, 150});
+    backend.setScreen({1080, 1920});
+    pointer(Pointer::PointerUp, 1, {500, 300});
+    EXPECT_EQ(group->position(), (Vec3{280, 380, 0}));
+}
+
 TEST_F(JoyStickTest, TheButtonsAreHeldIndependentlyAndEachPressOfBSounds) {
     pointer(Pointer::PointerDown, 2, {940, 420});
     EXPECT_TRUE(stick->ButtonB());

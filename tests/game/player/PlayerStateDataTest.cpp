@@ -118,3 +118,12 @@ TEST(PlayerStateData, AnotherKindOfCardIsAnInvalidCastAndChangesNothing) {
     PlayerUpgrade p;
     EXPECT_THROW(p.Combine(train), std::bad_cast);
 }
+
+TEST(PlayerStateData, AHealthModifierOutOfRangeHoldsTheMaximumHealthAtTheLargestWholeNumber) {
+    for (auto [modifier, expected] : {std::pair{1e30f, 2147483647}, {-1e30f, -2147483647}}) {
+        auto copy = asset(10, 5)->CreateInstance();
+        PlayerUpgrade huge = card(0, modifier);
+        copy->ApplyBonus(huge);
+        EXPECT_EQ(copy->MaxHealth(), expected) << modifier;
+    }
+}

@@ -115,3 +115,23 @@ TEST_F(PoolTest, NoObjectIsEverInUseTwice) {
     EXPECT_EQ(pool.UsedCount(), static_cast<int>(inUse.size()));
     EXPECT_EQ(pool.FreeCount() + pool.UsedCount(), made);
 }
+
+TEST_F(PoolTest, AHugePreSizeOrGrowthStepIsCutToThePoolBoundWithOneLineEach) {
+    constexpr int kHuge = 2000000000;
+    fill(kHuge);
+    EXPECT_EQ(made, kPoolBound);
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              std::vector<std::string>{"Numbers PreSize of 2000000000 is more than the pools serve; 100000 are taken"});
+    pool.FreeList.clear();
+    pool.AddSize = kHuge;
+    pool.Get();
+    EXPECT_EQ(made, 2 * kPoolBound);
+    EXPECT_EQ(log.count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "Numbers AddSize of 2000000000 is more than the pools serve"));
+    // At the bound nothing is cut.
+    pool.FreeList.clear();
+    pool.AddSize = kPoolBound;
+    pool.Get();
+    EXPECT_EQ(made, 3 * kPoolBound);
+    EXPECT_EQ(log.count(LogLevel::Error), 2u);
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/TextLabel.h"
 #include "support/EffectClips.h"
 #include "support/EngineFixture.h"
+#include "support/SceneRoots.h"
 #include "support/TempResources.h"
 
 // A battle of pages only: the sound manager, the battle manager, a character and a train made
@@ -51,11 +52,7 @@ protected:
     std::string waveText() { return find("Canvas")->findChild("Wave")->getComponent<platform::TextLabel>()->getText(); }
     size_t plays(int effect) { return backend.audioLog().playCount(effectClip(effect)); }
 
-    static platform::SceneObject* find(const std::string& name) {
-        for (const auto& root : platform::Engine::current().activeScene()->roots)
-            if (root->name() == name) return root.get();
-        return nullptr;
-    }
+    static platform::SceneObject* find(const std::string& name) { return rootNamed(name); }
 
 private:
     void writeResources(const std::string& sceneName) {

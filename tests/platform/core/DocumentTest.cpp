@@ -138,3 +138,27 @@ TEST_F(DocumentTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed)
     EXPECT_TRUE(op->isDone());
     EXPECT_EQ(Scenes::activeName(), "1 Next");
 }
+
+TEST_F(DocumentTest, AWholeNumberFieldOutOfItsRangeIsLoggedAndKeepsItsDefault) {
+    struct Case {
+        const char* count;
+        int expected;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"1e30", 0, true},        {"-1e30", 0, true},         {"3000000000", 0, true},
+        {"-2147483649", 0, true}, {"2147483647", 2147483647, false}, {"2.9", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        LogCapture log;
+        res.write("Counted.json", std::string(R"({"objects": [{"name": "Root", "components": [{"type": "DocProbe", "fields": {"count": )") +
+                                      c.count + "}}]}]}");
+        engine->assets().clear(); // the file changed
+        SceneObject* root = engine->instantiate("Counted");
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->getComponent<DocProbe>()->count, c.expected);
+        EXPECT_EQ(log.contains(LogLevel::Error, "count': expected a whole number from -2147483648 to 2147483647"), c.logged);
+        engine->destroy(*root);
+    }
+}

@@ -157,3 +157,32 @@ TEST_F(LifecycleTest, SwitchingOffAndOnBeforeTheFirstFrameStillStartsOnce) {
     EXPECT_EQ(countOf("s:start"), 1u);
     EXPECT_EQ(countOf("s:frame"), 2u);
 }
+
+namespace {
+// Runs before the default order in every step, as a weapon's cooldown runs before its car.
+struct EarlyRecorder : Recorder {
+    static constexpr int kStepOrder = -10;
+};
+struct LateRecorder : Recorder {
+    static constexpr int kStepOrder = 5;
+};
+} // namespace
+
+TEST_F(LifecycleTest, ALowerStepOrderTakesEveryStepFirstWhenEverItWasEnabled) {
+    auto* late = make().addComponent<LateRecorder>();
+    late->tag = "late";
+    auto* plain = make().addComponent<Recorder>();
+    plain->tag = "plain";
+    auto* early = make().addComponent<EarlyRecorder>();
+    early->tag = "early";
+    frames(2);
+    calls.clear();
+    plain->setEnabled(false); // re-enabled, it goes to the back of its own order only
+    plain->setEnabled(true);
+    frames(1); // one physics step, then the frame
+    std::vector<std::string> expected;
+    for (const char* step : {":fixed", ":frame", ":after"})
+        for (const char* tag : {"early", "plain", "late"}) expected.push_back(std::string(tag) + step);
+    calls.erase(calls.begin(), calls.begin() + 2); // the disable and enable
+    EXPECT_EQ(calls, expected);
+}

@@ -15,6 +15,13 @@ TEST(Maths, NormalisingTinyVectorsGivesZeroAndEqualityHasATolerance) {
     EXPECT_FALSE(Vec3(1, 1, 1) == Vec3(1, 1, 1.00002f));
 }
 
+TEST(Maths, AVectorTooLongToSquareKeepsItsDirection) {
+    EXPECT_EQ(Vec2(3e38f, 0).normalised(), Vec2(1, 0));
+    EXPECT_EQ(Vec2(-3e38f, 3e38f).normalised(), Vec2(-0.70710678f, 0.70710678f));
+    EXPECT_EQ(Vec2(3e38f, 1).normalised(), Vec2(1, 0));
+    EXPECT_EQ(Vec3(0, -3e38f, 3e38f).normalised(), Vec3(0, -0.70710678f, 0.70710678f));
+}
+
 TEST(Maths, RotationsAboutZLookAndTurn) {
     Vec3 p = Quat::aboutZ(90) * Vec3{1, 0, 0};
     EXPECT_NEAR(p.x, 0, 1e-6f);

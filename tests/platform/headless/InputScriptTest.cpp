@@ -8,16 +8,17 @@ TEST(InputScript, ParsesCommandsInTimeOrder) {
     std::string error;
     auto s = InputScript::parse("# circles\n"
                                 "stickpoint 300 400\n"
-                                "1.5 key down Space\n"
                                 "0.5 stick 1 0\n"
                                 "1.0 stick 0 0\n"
+                                "1.5 key down Space\n"
                                 "2 tap 1\n"
+                                "2.01 key down 2\n"
                                 "3 pointer down 2 540 960\n"
                                 "3.1 pointer move 2 600 960\n"
                                 "3.2 pointer up 2\n",
                                 error);
     ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->events.size(), 9u);
+    ASSERT_EQ(s->events.size(), 10u);
     EXPECT_EQ(s->events[0].event.type, InputEvent::Type::PointerDown); // the stick's thumb at 0.5 s
     EXPECT_EQ(s->events[0].event.screen, Vec2(300, 400));
     EXPECT_EQ(s->events[1].event.type, InputEvent::Type::PointerMove);
@@ -25,8 +26,10 @@ TEST(InputScript, ParsesCommandsInTimeOrder) {
     EXPECT_EQ(s->events[2].event.type, InputEvent::Type::PointerUp);
     EXPECT_EQ(s->events[3].event.key, Key::Space);
     EXPECT_EQ(s->events[4].event.key, Key::Digit1);
-    EXPECT_EQ(s->events[5].event.type, InputEvent::Type::KeyUp);
-    EXPECT_DOUBLE_EQ(s->events[5].time, 2.05);
+    EXPECT_EQ(s->events[5].event.key, Key::Digit2);
+    EXPECT_EQ(s->events[6].event.type, InputEvent::Type::KeyUp); // the tap's release, after the later line
+    EXPECT_EQ(s->events[6].event.key, Key::Digit1);
+    EXPECT_DOUBLE_EQ(s->events[6].time, 2.05);
 }
 
 TEST(InputScript, ReportsTheLineOfABadCommand) {
@@ -43,12 +46,37 @@ TEST(InputScript, ReportsTheLineOfABadCommand) {
         {"1 pointer down 99 5 5", "line 1: pointer ids run from 0 to 31"},
         {"1 stick 1", "line 1: stick needs <dx> <dy>"},
         {"1 tap A extra", "line 1: unexpected 'extra'"},
+        {"2 tap A\n# a note\n1.5 tap B", "line 3: the time 1.5 comes before the time of line 1; the lines must be in time order"},
+        {"stickpoint 1 1\n0.5 tap A\nstickpoint 2 2\n0.25 stick 1 0", "line 4: the time 0.25 comes before the time of line 2; the lines must be in time order"},
+        // What the script holds is echoed with its unprintable bytes spelt out.
+        {"1 \x1B]0;owned\x07", "line 1: unknown command '\\x1B]0;owned\\x07'"},
+        {"1 key down \xC3\xA9", "line 1: unknown key '\\xC3\\xA9'"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(InputScript::parse(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
+}
+
+TEST(InputScript, LinesAtTheSameTimeKeepTheirOrderAndAByteOrderMarkIsSkipped) {
+    std::string error;
+    auto s = InputScript::parse("\xEF\xBB\xBF" "1 key down A\r\n1 key up A\r\n1 key down B\r\n", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->events.size(), 3u);
+    EXPECT_EQ(s->events[0].event.type, InputEvent::Type::KeyDown);
+    EXPECT_EQ(s->events[1].event.type, InputEvent::Type::KeyUp);
+    EXPECT_EQ(s->events[2].event.key, Key::B);
+}
+
+TEST(InputScript, AStickDragTooLongToSquareStillSteersThatWay) {
+    std::string error;
+    auto s = InputScript::parse("0 stick 3e38 3e38\n1 stick -3e38 0\n", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->events.size(), 3u) << "down and drag, then a second drag: no release";
+    EXPECT_EQ(s->events[1].event.screen, Vec2(280 + 106.066f, 380 + 106.066f));
+    EXPECT_EQ(s->events[2].event.type, InputEvent::Type::PointerMove);
+    EXPECT_EQ(s->events[2].event.screen, Vec2(130, 380));
 }
 
 TEST(InputScript, PointerUpWithoutAPositionLiftsWhereThePointerLastWas) {

@@ -83,6 +83,8 @@ TEST_F(ColliderShapeTest, BadOutlinesAndLayersAreLoggedAndTouchNothingUntilMende
          [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
         {"a radius that is not a number", [this](SceneObject& o) -> Collider2D& { return circle(o, std::nanf("")); },
          [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
+        {"a radius whose area is not finite", [this](SceneObject& o) -> Collider2D& { return circle(o, 1e30f); },
+         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
         {"a box scaled flat", [this](SceneObject& o) -> Collider2D& {
              o.setLocalScale({1, 0, 1});
              return box(o, {1, 1});
@@ -96,7 +98,7 @@ TEST_F(ColliderShapeTest, BadOutlinesAndLayersAreLoggedAndTouchNothingUntilMende
         Collider2D& collider = c.make(thing);
         steps(2);
         EXPECT_EQ(log.count(LogLevel::Error), 1u);
-        EXPECT_TRUE(log.contains(LogLevel::Error, "on 'thing': its outline is empty or not finite"));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "on 'thing': its outline is empty, too large or not finite"));
         EXPECT_FALSE(collider.isSimulated());
         EXPECT_EQ(count("probe triggerEnter thing"), 0u);
         c.mend(collider);
@@ -106,6 +108,22 @@ TEST_F(ColliderShapeTest, BadOutlinesAndLayersAreLoggedAndTouchNothingUntilMende
         thing.setActive(false);
         take();
     }
+}
+
+TEST_F(ColliderShapeTest, AHugeTriggerRadiusOnAMovingBodyLeavesItsPositionAndItsMotionAlone) {
+    // The character's shard magnet, its radius given by a formula of 1e30.
+    SceneObject& player = object("player", {0, 0});
+    Body2D& moving = body(player, BodyType2D::Dynamic);
+    moving.setGravityScale(0);
+    circle(player, 0.5f);
+    SceneObject& magnet = object("magnet", {0, 0}, &player);
+    circle(magnet, 1e30f, true);
+    moving.setVelocity({1, 0});
+    steps(50);
+    Vec3 p = player.position();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_NEAR(p.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 0.0f, 1e-3f);
 }
 
 TEST_F(ColliderShapeTest, AnObjectPlacedAtNoFiniteSpotIsLoggedAndItsBodyStays) {

@@ -105,3 +105,36 @@ TEST_F(ButtonTest, AListenerWithAnOwnerIsDroppedOnceTheOwnerIsDestroyed) {
     up(0, {540, 960});
     EXPECT_EQ(calls, (std::vector<std::string>{"owned", "free", "free"}));
 }
+
+// A held button is drawn darker, by every finger holding it, until the last one lets go.
+TEST_F(ButtonTest, AHeldButtonIsDrawnTintedUntilTheLastPointerHoldingItLetsGo) {
+    auto& o = image("button", {540, 960}, {200, 100});
+    o.getComponent<Image>()->color = {1, 0.5f, 0.2f, 0.8f};
+    auto* button = o.addComponent<Button>();
+    auto drawnColor = [&] {
+        frames(1);
+        for (const UiDraw& d : backend.lastDraws().ui)
+            if (d.source == "button") return d.color;
+        return Color::clear();
+    };
+    const Color released{1, 0.5f, 0.2f, 0.8f};
+    const Color held{0.7f, 0.35f, 0.14f, 0.8f};
+    EXPECT_EQ(drawnColor(), released);
+    down(0, {540, 960});
+    EXPECT_TRUE(button->isPressed());
+    const Color c = drawnColor();
+    EXPECT_FLOAT_EQ(c.r, held.r);
+    EXPECT_FLOAT_EQ(c.g, held.g);
+    EXPECT_FLOAT_EQ(c.b, held.b);
+    EXPECT_FLOAT_EQ(c.a, held.a);
+    backend.pointer(InputEvent::Type::PointerDown, 1, {560, 960});
+    up(0, {540, 960});
+    EXPECT_NE(drawnColor(), released) << "a second finger still holds it";
+    up(1, {900, 100}); // slid off before letting go
+    EXPECT_EQ(drawnColor(), released);
+
+    // A press it does not take shows nothing.
+    button->interactable = false;
+    down(0, {540, 960});
+    EXPECT_EQ(drawnColor(), released);
+}

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/PanelGroup.h"
+#include "platform/ui/PointerHandler.h"
 #include "platform/ui/TextLabel.h"
 
 using namespace platform;
@@ -107,4 +109,61 @@ TEST_F(UiPainterTest, TextsShowTheirMarkupAsRunsOrAsWrittenAndScaleWithTheirObje
     l.richText = false;
     l.text = "<b>as written</b>";
     EXPECT_EQ(drawn()[0].text, "<b>as written</b>");
+}
+
+namespace {
+struct PressCounter : Component, PointerHandler {
+    int presses = 0;
+    void onPointerDown(const PointerEvent&) override { ++presses; }
+};
+} // namespace
+
+// A bar over a unit: a world canvas 200 x 50 units at a hundredth of a world unit each, seen
+// by a camera 10 units high (192 pixels per unit on the 1080 x 1920 screen).
+TEST_F(UiPainterTest, AWorldCanvasIsSeenThroughTheMainCameraUnderTheScreenCanvasesAndTakesNoPointer) {
+    auto& cameraObject = make("camera");
+    cameraObject.setPosition({10, 20, -10});
+    cameraObject.addComponent<Camera>()->orthographicSize = 5;
+    auto& unit = make("unit");
+    unit.setPosition({11, 20, 0});
+    auto& worldObject = make("bar canvas", &unit);
+    worldObject.setLocalPosition({0, 1, 0});
+    worldObject.setLocalScale({0.01f, 0.01f, 1});
+    auto* world = worldObject.addComponent<Canvas>();
+    world->space = CanvasSpace::World;
+    world->referenceResolution = {200, 50};
+    world->sortOrder = 5; // world canvases are under the screen ones whatever their order
+    auto& fill = make("fill", &worldObject);
+    auto* fillBox = fill.addComponent<RectBox>();
+    fillBox->anchorMin = {0, 0};
+    fillBox->anchorMax = {1, 1};
+    fillBox->sizeDelta = {0, 0};
+    fill.addComponent<Image>()->setFillAmount(0.25f);
+    fill.getComponent<Image>()->fillMethod = FillMethod::Horizontal;
+    label(fill, "3").fontSize = 40;
+    auto* counter = fill.addComponent<PressCounter>();
+    image("hud", {540, 960}, {100, 100});
+
+    const auto& ui = drawn();
+    ASSERT_EQ(ui.size(), 3u);
+    EXPECT_EQ(ui[0].source, "fill");
+    // 2 x 0.5 world units centred on (11, 21): 384 x 96 pixels around (732, 1152).
+    EXPECT_NEAR(ui[0].rect.x, 540, 0.01);
+    EXPECT_NEAR(ui[0].rect.y, 1104, 0.01);
+    EXPECT_NEAR(ui[0].rect.width, 384, 0.01);
+    EXPECT_NEAR(ui[0].rect.height, 96, 0.01);
+    EXPECT_FLOAT_EQ(ui[0].fill, 0.25f);
+    EXPECT_NEAR(ui[1].fontSize, 40 * 0.01 * 192, 0.01);
+    EXPECT_EQ(ui[2].source, "hud");
+    EXPECT_EQ(worldObject.position(), (Vec3{11, 21, 0})); // not laid over the screen
+
+    unit.setPosition({9, 20, 0}); // the bar follows its unit
+    EXPECT_NEAR(drawn()[0].rect.x, 540 - 2 * 192, 0.01);
+
+    down(1, {732, 1152});
+    up(1, {732, 1152});
+    EXPECT_EQ(counter->presses, 0);
+
+    cameraObject.setActive(false); // nothing sees the world
+    ASSERT_EQ(drawn().size(), 1u);
 }

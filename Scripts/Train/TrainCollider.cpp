@@ -1,0 +1,2 @@
+#include "Train/TrainCollider.h"
+

@@ -1,0 +1,2 @@
+#include "Train/TrainWeapon/IdleTrainWeapon.h"
+
