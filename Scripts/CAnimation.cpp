@@ -5,7 +5,9 @@
 using namespace platform;
 
 void CAnimation::describe(ComponentDescribe<CAnimation>& d) {
-    d.field("TrainSprites", &CAnimation::TrainSprites).field("Frametime", &CAnimation::Frametime).field("bLoop", &CAnimation::bLoop);
+    d.field("TrainSprites", &CAnimation::TrainSprites)
+        .field("Frametime", &CAnimation::Frametime)
+        .field("bLoop", &CAnimation::bLoop);
 }
 
 void CAnimation::onCreate() { spr = getComponent<SpriteRenderer>(); }

@@ -7,7 +7,9 @@
 using namespace platform;
 
 void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
-    d.field("spriteRenderer", &Depth2D::spriteRenderer).field("meshRenderer", &Depth2D::meshRenderer).field("offset", &Depth2D::offset);
+    d.field("spriteRenderer", &Depth2D::spriteRenderer)
+        .field("meshRenderer", &Depth2D::meshRenderer)
+        .field("offset", &Depth2D::offset);
 }
 
 void Depth2D::onFrame() {

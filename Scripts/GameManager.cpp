@@ -92,8 +92,7 @@ void GameManager::SpawnTick() {
     // Never more calls than the registry can take: past its cap a call only logs a refusal, so a
     // runaway count (1e9, Infinity) spawns the same enemies without looping on for ever.
     float calls = std::min(chapter->SpawnCountValue, static_cast<float>(registry->MaxEnemySet) + 1);
-    for (int i = 0; static_cast<float>(i) < calls; ++i)
-        registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
+    for (int i = 0; static_cast<float>(i) < calls; ++i) registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
 }
 
 Vec3 GameManager::SpawnPosition() const {

@@ -20,7 +20,8 @@ UnitInfo* unitOf(const platform::Ref<platform::SceneObject>& object) {
 }
 
 std::string characterFields(UnitInfo& unit) {
-    return " hp=" + number(unit.GetResource(ResourceType::Health)) + "/" + number(unit[PropertyType::MaxHealth].Value()) +
+    return " hp=" + number(unit.GetResource(ResourceType::Health)) + "/" +
+           number(unit[PropertyType::MaxHealth].Value()) +
            " backpack=" + number(unit.GetResource(ResourceType::BackpackItemCount)) + "/" +
            number(unit[PropertyType::BackpackMaxCapacity].Value());
 }

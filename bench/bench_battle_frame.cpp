@@ -87,7 +87,8 @@ struct LiveBattle {
     bool ready() const { return registry && registry->totalEnemyCount() == kEnemies; }
     int pressing() const {
         int n = 0;
-        for (const Vec3& p : registry->GetEnemyPositions()) n += distance(p.xy(), character->position().xy()) < kPressing;
+        for (const Vec3& p : registry->GetEnemyPositions())
+            n += distance(p.xy(), character->position().xy()) < kPressing;
         return n;
     }
     bool intact() const { return ready() && !game->IsGameOver(); }
@@ -255,7 +256,8 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
     }
     float widest = 0;
     for (const auto& a : r.agents) widest = std::max(widest, a.shape.radius);
-    auto crowd = NavCrowd::create(*mesh, NavigationSystem::kInitialCapacity, widest, NavigationSystem::kDefaultAvoidance);
+    auto crowd =
+        NavCrowd::create(*mesh, NavigationSystem::kInitialCapacity, widest, NavigationSystem::kDefaultAvoidance);
     std::vector<int> slots;
     for (const auto& a : r.agents) slots.push_back(crowd->add(a.start, a.shape));
     size_t frame = 0;
@@ -268,7 +270,8 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
     for (int i = 0; i < kRecordedFrames; ++i) runFrame();
     for (auto _ : state) runFrame();
     int pressing = 0;
-    for (int s : slots) pressing += distance(crowd->position(s), r.character[(frame - 1) % r.character.size()]) < kPressing;
+    for (int s : slots)
+        pressing += distance(crowd->position(s), r.character[(frame - 1) % r.character.size()]) < kPressing;
     state.counters["pressing"] = pressing;
 }
 } // namespace

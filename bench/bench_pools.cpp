@@ -120,7 +120,7 @@ void BM_PreFillOnePool(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * objects);
     state.counters["per object"] = benchmark::Counter(static_cast<double>(state.iterations() * objects),
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PreFillOnePool)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -144,8 +144,8 @@ void BM_WarmGetRelease(benchmark::State& state) {
     int64_t allocs = 0;
     auto framePairs = [&] {
         allocs += countAllocations([&] {
-            for (int i = 0; i < kPairsPerFrame; ++i) pools.Release(name, &pools.GetObject(name));
-        }).count;
+                      for (int i = 0; i < kPairsPerFrame; ++i) pools.Release(name, &pools.GetObject(name));
+                  }).count;
     };
     for (int frame = 0; frame < kPairs / kPairsPerFrame; ++frame) { // every list at its working size
         framePairs();

@@ -35,8 +35,10 @@ constexpr std::array<std::string_view, 22> kEndingWords{
     "Min", "var", "const", "true", "false", "null", "undefined", "NaN", "Infinity", "typeof", "this"};
 // Functions, constructors and loops, with a few names to keep things in.
 constexpr std::array<std::string_view, 25> kGuardedWords{
-    "function", "return", "new", "while", "do", "if", "else", "break", "continue", "throw", "try", "catch", "finally",
-    "Object", "Array", "defineProperty", "get", "value", "push", "length", "a", "b", "f", "g", "h"};
+    "function", "return", "new",  "while",  "do",      "if",     "else",  "break",
+    "continue", "throw",  "try",  "catch",  "finally", "Object", "Array", "defineProperty",
+    "get",      "value",  "push", "length", "a",       "b",      "f",     "g",
+    "h"};
 constexpr std::string_view kPunctuation = " \t\r\n+-*/%()<>=!?:&|^~.,;{}'\"";
 
 inline bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
@@ -69,7 +71,8 @@ bool scan(std::string_view text, OnWord onWord) {
 
 // A formula without loops, functions or `new`: it ends by itself, run as it stands.
 inline bool IsSafeFormula(std::string_view text) {
-    return detail::scan(text, [](std::string_view word, std::size_t) { return detail::listed(word, detail::kEndingWords); });
+    return detail::scan(text,
+                        [](std::string_view word, std::size_t) { return detail::listed(word, detail::kEndingWords); });
 }
 
 // Sets the fuel that a formula from GuardFormula burns and the guard that burns it; run

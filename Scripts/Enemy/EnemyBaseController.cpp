@@ -1,13 +1,13 @@
 #include "Enemy/EnemyBaseController.h"
 
 #include "Depth2D.h"
-#include "HurtFlash.h"
 #include "Enemy/EnemyManager.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
+#include "HurtFlash.h"
 #include "Utilities/PoolManager.h"
-#include "platform/core/WholeNumber.h"
 #include "platform/core/Random.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
@@ -149,15 +149,20 @@ void EnemyBaseController::Dead() {
     if (auto* a = attackBounds.get()) a->setEnabled(false);
     if (auto* h = hitBounds.get()) h->setEnabled(false);
     m_AnimController->Play(deadAnimName, false, 0);
-    m_Schedule.Delay(0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
-        .Delay(2, [this] {
-            // The enemy goes also when its loot roll fails, instead of haunting the register.
-            struct MarkForRemoval {
-                EnemyBaseController& e;
-                ~MarkForRemoval() { e.NeedRemove = true; }
-            } mark{*this};
-            SpawnRewardOnKill();
-        }, "EnemyBaseController");
+    m_Schedule
+        .Delay(
+            0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
+        .Delay(
+            2,
+            [this] {
+                // The enemy goes also when its loot roll fails, instead of haunting the register.
+                struct MarkForRemoval {
+                    EnemyBaseController& e;
+                    ~MarkForRemoval() { e.NeedRemove = true; }
+                } mark{*this};
+                SpawnRewardOnKill();
+            },
+            "EnemyBaseController");
     _behaviour = EnemyBehaviour::AfterDeath;
 }
 

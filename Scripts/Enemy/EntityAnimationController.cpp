@@ -2,10 +2,12 @@
 
 using namespace platform;
 
-EntityAnimationController::EntityAnimationController(const Tracked& o, Ref<SkeletonAnimation> a, std::string defaultName)
+EntityAnimationController::EntityAnimationController(const Tracked& o, Ref<SkeletonAnimation> a,
+                                                     std::string defaultName)
     : owner(o), animation(std::move(a)), currentAnim{std::move(defaultName)} {}
 
-void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID, std::function<void()> OnComplete) {
+void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID,
+                                     std::function<void()> OnComplete) {
     if (trackID < 0) return;
     while (static_cast<size_t>(trackID) >= currentAnim.size()) currentAnim.emplace_back();
     if (currentAnim[trackID] == animName) return;

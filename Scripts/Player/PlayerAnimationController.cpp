@@ -50,7 +50,9 @@ void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementS
 
 void PlayerAnimationController::InitAnimationTracks() { Play(IdleAni[0], true, 0, 1, nullptr, nullptr, false); }
 void PlayerAnimationController::Idle() { Play(ByDirection(IdleAni), true, 0, 1, nullptr, nullptr, false); }
-void PlayerAnimationController::Walk() { Play(ByDirection(MoveAni), true, 0, m_MeleeAttackSpeed, nullptr, nullptr, false); }
+void PlayerAnimationController::Walk() {
+    Play(ByDirection(MoveAni), true, 0, m_MeleeAttackSpeed, nullptr, nullptr, false);
+}
 void PlayerAnimationController::MeleeAttack() {
     Play(ByDirection(AttackAni), false, 0, m_MeleeAttackSpeed, m_OnMeleeAttack, nullptr, true);
 }

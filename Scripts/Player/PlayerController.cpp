@@ -208,7 +208,8 @@ void PlayerController::AvoidObstacle(const Collision2D& c) {
 }
 
 void PlayerController::OnBackpackItemCountChange(float value) {
-    if (auto* status = backpackStatus.get()) status->setActive(unitInfo->GetResource(ResourceType::BackpackItemCount) != 0);
+    if (auto* status = backpackStatus.get())
+        status->setActive(unitInfo->GetResource(ResourceType::BackpackItemCount) != 0);
     float capacity = Prop(PropertyType::BackpackMaxCapacity);
     // No capacity: an empty bar rather than a fill at an infinite or undefined height.
     float ratio = capacity > 0 ? value / capacity : 0.0f;
@@ -233,7 +234,10 @@ void PlayerController::DoDamage(IDamageable& damageable, int damageValue, float 
     damageable.DamageTaken(damageValue, force);
 }
 
-void PlayerController::OnPlayerMeleeAttack() { m_ScheduleSystem.Delay(kMeleeHitDelay, [this] { MeleeHit(); }, "[Unknown]"); }
+void PlayerController::OnPlayerMeleeAttack() {
+    m_ScheduleSystem.Delay(
+        kMeleeHitDelay, [this] { MeleeHit(); }, "[Unknown]");
+}
 
 void PlayerController::MeleeHit() {
     Ref<CAnimation> effects[] = {AttackEffectUp, AttackEffectDown, AttackEffectLeft, AttackEffectRight};

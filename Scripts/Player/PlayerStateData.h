@@ -30,8 +30,8 @@ public:
 
     platform::Callback<int> OnMaxHealthChange, OnMeleeDamageChange, OnRangeDamageChange, OnBackpackMaxCapacityChange,
         OnHealthChange, OnBackpackItemCountChange, OnBulletPerShotChange;
-    platform::Callback<float> OnWalkSpeedChange, OnMeleeAttackSpeedChange, OnRangeAttackSpeedChange,
-        OnMeleeForceChange, OnRangeForceChange, OnDashSpeedChange, OnShardPickUpRadiusChange;
+    platform::Callback<float> OnWalkSpeedChange, OnMeleeAttackSpeedChange, OnRangeAttackSpeedChange, OnMeleeForceChange,
+        OnRangeForceChange, OnDashSpeedChange, OnShardPickUpRadiusChange;
 
     int MaxHealth() const { return maxHealth; }
     void SetMaxHealth(int v) { Write(maxHealth, v, OnMaxHealthChange); }

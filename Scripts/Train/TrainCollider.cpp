@@ -1,2 +1,1 @@
 #include "Train/TrainCollider.h"
-

@@ -25,10 +25,10 @@ void TrainPathController::describe(ComponentDescribe<TrainPathController>& d) {
 
 const std::map<TrainPathController::Key, TrainPathController::Direction>& TrainPathController::DirectionToID() {
     static const std::map<Key, Direction> table = {
-        {DirectionKey(0, 1), Direction::Up},        {DirectionKey(0, -1), Direction::Down},
-        {DirectionKey(-1, 0), Direction::Left},     {DirectionKey(1, 0), Direction::Right},
-        {DirectionKey(1, 1), Direction::UpRight},   {DirectionKey(1, -1), Direction::DownRight},
-        {DirectionKey(-1, 1), Direction::UpLeft},   {DirectionKey(-1, -1), Direction::DownLeft},
+        {DirectionKey(0, 1), Direction::Up},      {DirectionKey(0, -1), Direction::Down},
+        {DirectionKey(-1, 0), Direction::Left},   {DirectionKey(1, 0), Direction::Right},
+        {DirectionKey(1, 1), Direction::UpRight}, {DirectionKey(1, -1), Direction::DownRight},
+        {DirectionKey(-1, 1), Direction::UpLeft}, {DirectionKey(-1, -1), Direction::DownLeft},
         {DirectionKey(0, 0), Direction::Unknown},
     };
     return table;
@@ -50,7 +50,8 @@ TrainPathController::Direction TrainPathController::GetDirection(Vec2 from, Vec2
 }
 
 TrainPathController::Direction TrainPathController::GetCurrentTravelDirection() const {
-    if (m_CurrentTargetAnchorIndex < 0 || m_CurrentTargetAnchorIndex >= static_cast<int>(m_DecodeDirectionForward.size()))
+    if (m_CurrentTargetAnchorIndex < 0 ||
+        m_CurrentTargetAnchorIndex >= static_cast<int>(m_DecodeDirectionForward.size()))
         return Direction::Unknown;
     return m_DecodeDirectionForward[m_CurrentTargetAnchorIndex];
 }

@@ -6,7 +6,8 @@
 using namespace platform;
 
 void TrainSegment::describe(ComponentDescribe<TrainSegment>& d) {
-    d.field("trainController", &TrainSegment::trainController).field("turretsTransform", &TrainSegment::turretsTransform);
+    d.field("trainController", &TrainSegment::trainController)
+        .field("turretsTransform", &TrainSegment::turretsTransform);
 }
 
 void TrainSegment::onStart() {

@@ -49,7 +49,8 @@ void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
         case UIEntryMode::Slide:
             OnEnterStart();
             if (group) group->opacity = 1;
-            if (auto* box = rectTransform.get()) UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
+            if (auto* box = rectTransform.get())
+                UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Zoom:
@@ -85,12 +86,14 @@ void UIBaseController::Exit(bool playAudio) {
     switch (exitMode) {
     case UIEntryMode::Slide:
         OnExitStart();
-        if (auto* box = rectTransform.get()) UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
+        if (auto* box = rectTransform.get())
+            UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Zoom:
         OnExitStart();
-        if (auto* box = rectTransform.get()) UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
+        if (auto* box = rectTransform.get())
+            UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Fade:

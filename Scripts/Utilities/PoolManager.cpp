@@ -7,7 +7,8 @@
 using namespace platform;
 
 void PoolManager::describe(ComponentDescribe<PoolManager>& d) {
-    d.field("PrefabResourceName", &PoolManager::PrefabResourceName).method("ProcessPrePool", &PoolManager::ProcessPrePool);
+    d.field("PrefabResourceName", &PoolManager::PrefabResourceName)
+        .method("ProcessPrePool", &PoolManager::ProcessPrePool);
 }
 
 PoolManager& PoolManager::Required() {

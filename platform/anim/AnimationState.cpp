@@ -29,8 +29,8 @@ void runHandler(const Handler& slot, Args&... args) {
 
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
     checkTrack(track);
-    auto clip = std::find_if(animations_.begin(), animations_.end(),
-                             [name](const AnimationClip& c) { return c.name == name; });
+    auto clip =
+        std::find_if(animations_.begin(), animations_.end(), [name](const AnimationClip& c) { return c.name == name; });
     if (clip == animations_.end()) throw std::invalid_argument("no animation '" + std::string(name) + "'");
     auto entry = std::make_shared<TrackEntry>(track, static_cast<size_t>(clip - animations_.begin()), *clip, loop);
     entry->setThisUpdate_ = updating_;

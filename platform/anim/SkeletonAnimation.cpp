@@ -51,8 +51,7 @@ void SkeletonAnimation::onDisable() {
 }
 
 void SkeletonAnimation::setSkin(std::string_view name) {
-    if (!name.empty() && !findSkin(name))
-        throw std::invalid_argument("no skin '" + std::string(name) + "'");
+    if (!name.empty() && !findSkin(name)) throw std::invalid_argument("no skin '" + std::string(name) + "'");
     skin_ = std::string(name);
     spritesResolved_ = false;
     if (isActiveAndEnabled()) showFrames();

@@ -43,8 +43,8 @@ private:
     float length_;
     bool loop_;
     double time_ = 0;
-    bool played_ = false;         // has had an update, so an event at time 0 is behind it
-    bool setThisUpdate_ = false;  // set by a handler during the update that is running
+    bool played_ = false;        // has had an update, so an event at time 0 is behind it
+    bool setThisUpdate_ = false; // set by a handler during the update that is running
 };
 
 } // namespace platform

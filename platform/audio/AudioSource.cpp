@@ -31,9 +31,7 @@ void AudioSource::stop() {
     if (voice_ >= 0) Engine::current().backend().audio().stop(voice_);
 }
 
-bool AudioSource::isPlaying() const {
-    return voice_ >= 0 && Engine::current().backend().audio().isPlaying(voice_);
-}
+bool AudioSource::isPlaying() const { return voice_ >= 0 && Engine::current().backend().audio().isPlaying(voice_); }
 
 void AudioSource::onEnable() {
     if (playAtCreation) play();

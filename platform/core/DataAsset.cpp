@@ -25,7 +25,8 @@ std::shared_ptr<DataAsset> loadDataAsset(std::string_view path) {
     }
     const DataAssetType* type = DataAssetRegistry::find(doc["type"].get<std::string>());
     if (!type || !type->create) {
-        Log::error("The data asset '" + std::string(path) + "' has an unknown type '" + doc["type"].get<std::string>() + "'");
+        Log::error("The data asset '" + std::string(path) + "' has an unknown type '" + doc["type"].get<std::string>() +
+                   "'");
         return nullptr;
     }
     std::shared_ptr<DataAsset> asset = type->create();

@@ -47,9 +47,8 @@ public:
     Describe& method(std::string name, void (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
         using Arg = std::remove_cvref_t<A>;
-        info_.methods.push_back({std::move(name), [fn](Base& b, const MethodArg& arg) {
-                                     (static_cast<T&>(b).*fn)(argumentAs<Arg>(arg));
-                                 }});
+        info_.methods.push_back(
+            {std::move(name), [fn](Base& b, const MethodArg& arg) { (static_cast<T&>(b).*fn)(argumentAs<Arg>(arg)); }});
         return *this;
     }
 

@@ -158,7 +158,8 @@ std::unique_ptr<SceneObject> Engine::buildObject(const JsonValue& objectJson, Re
     return obj;
 }
 
-std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build) {
+std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson, ReadContext& ctx,
+                                                     ObjectBuild& build) {
     if (!objectJson.is_object()) {
         ctx.error("an object must be a JSON object");
         return nullptr;

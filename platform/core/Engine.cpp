@@ -320,8 +320,7 @@ void Engine::reparent(SceneObject& object, SceneObject* parent) {
     if (!owned) return;
     object.parent_ = parent;
     append(parent ? parent->children_ : scene->roots, std::move(owned));
-    if (object.scene_ != scene)
-        setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+    if (object.scene_ != scene) setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     objectActivationChanged(object, object.activeSelf_ && parentActive);
 }

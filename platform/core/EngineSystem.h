@@ -20,7 +20,10 @@ public:
     // One physics step of fixed length, after the components' fixed steps.
     virtual void fixedStep(float dt) { (void)dt; }
     // After the components' frame steps, routines and timed calls.
-    virtual void frame(float dt, float unscaledDt) { (void)dt; (void)unscaledDt; }
+    virtual void frame(float dt, float unscaledDt) {
+        (void)dt;
+        (void)unscaledDt;
+    }
     // After the components' after-frame steps.
     virtual void afterFrame() {}
     virtual void collectDraws(DrawList& draws) { (void)draws; }

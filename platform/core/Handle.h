@@ -57,7 +57,8 @@ const Tracked* trackedOf(const T* p) {
     } else {
         static_assert(std::is_polymorphic_v<T>, "only engine things, and interfaces they implement, have handles");
         const Tracked* t = dynamic_cast<const Tracked*>(p);
-        if (!t) throw std::logic_error(std::string("a ") + typeid(T).name() + " that is not an engine thing has no handle");
+        if (!t)
+            throw std::logic_error(std::string("a ") + typeid(T).name() + " that is not an engine thing has no handle");
         return t;
     }
 }
@@ -76,7 +77,8 @@ public:
     T* get() const { return ptr_ && Liveness::alive(id_) ? ptr_ : nullptr; }
     T* operator->() const {
         T* p = get();
-        if (!p) throw MissingReferenceError(ptr_ ? "the referenced object has been destroyed" : "the reference is not set");
+        if (!p)
+            throw MissingReferenceError(ptr_ ? "the referenced object has been destroyed" : "the reference is not set");
         return p;
     }
     T& operator*() const { return *operator->(); }

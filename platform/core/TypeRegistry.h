@@ -88,7 +88,7 @@ TypeInfoT<Base>& TypeInfoT<Base>::of() {
             t.create = [] { return std::unique_ptr<Base>(new T()); };
         t.steps = stepsOf<T>();
         if constexpr (requires { T::kStepOrder; }) t.stepOrder = T::kStepOrder;
-        if constexpr (requires(Describe<T, Base>& d) { T::describe(d); }) {
+        if constexpr (requires(Describe<T, Base> & d) { T::describe(d); }) {
             Describe<T, Base> d(t);
             T::describe(d);
         }

@@ -1,5 +1,5 @@
-#include "GameManager.h"
 #include "StatusLine.h"
+#include "GameManager.h"
 #include "game/unit/UnitFixture.h"
 
 using namespace platform;

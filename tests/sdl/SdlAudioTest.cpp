@@ -115,10 +115,20 @@ TEST_F(SdlAudioTest, AClipThatDoesNotLoadIsLoggedOnceAndSilent) {
 
 TEST_F(SdlAudioTest, EveryGameSoundLoadsAndPlays) {
     // The effects by id and the music by id, as the sound manager's lists take them.
-    const char* names[] = {"Effect00_Hurt", "Effect01_TrainEngine", "Effect02_Button", "Effect03_ShardDelivered",
-                           "Effect04_TreeMonsterDeath", "Effect05_UpgradePage", "Effect06_TurretShot",
-                           "Effect07_PlayerDeath", "Effect08_Win", "Effect09_AutoAttack", "Effect10_HitLands",
-                           "Effect11_ButtonB", "Music00_Menu", "Music01_Battle"};
+    const char* names[] = {"Effect00_Hurt",
+                           "Effect01_TrainEngine",
+                           "Effect02_Button",
+                           "Effect03_ShardDelivered",
+                           "Effect04_TreeMonsterDeath",
+                           "Effect05_UpgradePage",
+                           "Effect06_TurretShot",
+                           "Effect07_PlayerDeath",
+                           "Effect08_Win",
+                           "Effect09_AutoAttack",
+                           "Effect10_HitLands",
+                           "Effect11_ButtonB",
+                           "Music00_Menu",
+                           "Music01_Battle"};
     EXPECT_EQ(Resources::list("Audio", {".wav"}).size(), std::size(names));
     LogCapture log;
     for (const char* name : names) {

@@ -1,2 +1,1 @@
 #include "Train/TrainWeapon/IdleTrainWeapon.h"
-

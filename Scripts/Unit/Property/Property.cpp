@@ -37,7 +37,8 @@ void Property::CheckLevel(PropertyType type, const UnitInfo& unit) {
     SetBaseValue(RecordOf(unit.ID())->GetValue(type, currentLevel));
 }
 
-std::unique_ptr<Property> Property::Create(PropertyType type, const std::string& id, int level, PropertyCallback onChange) {
+std::unique_ptr<Property> Property::Create(PropertyType type, const std::string& id, int level,
+                                           PropertyCallback onChange) {
     auto p = std::make_unique<Property>();
     p->baseValue = RecordOf(id)->GetValue(type, level);
     if (onChange) p->onChange.push_back(std::move(onChange));

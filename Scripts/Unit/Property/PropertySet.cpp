@@ -10,7 +10,8 @@
 PropertySet::PropertySet(const UnitInfo& u) : unit(u) {
     auto record = JsonAsset<UnitData>::Get(unit.ID());
     if (!record) throw std::runtime_error("UnitData [" + unit.ID() + "] not exist!");
-    for (const auto& entry : record->Properties) dic[entry.Type] = Property::Create(entry.Type, unit.ID(), unit.Level());
+    for (const auto& entry : record->Properties)
+        dic[entry.Type] = Property::Create(entry.Type, unit.ID(), unit.Level());
     InitResources();
 }
 

@@ -41,8 +41,8 @@ TEST_P(GroupSizeTest, AGroupHasTheCountRoundedUp) {
     int size = GetParam().size;
     EXPECT_EQ(groupsUntil(2.1), (std::vector<Group>{{1.0, size}, {2.0, size}}));
 }
-INSTANTIATE_TEST_SUITE_P(Counts, GroupSizeTest, ::testing::Values(GroupCase{"2.5", 3}, GroupCase{"1", 1},
-                                                                  GroupCase{"0.01", 1}));
+INSTANTIATE_TEST_SUITE_P(Counts, GroupSizeTest,
+                         ::testing::Values(GroupCase{"2.5", 3}, GroupCase{"1", 1}, GroupCase{"0.01", 1}));
 
 TEST_F(SpawnTickTest, TheExcessOverTheIntervalIsDropped) {
     startBattle("0.9", "1");

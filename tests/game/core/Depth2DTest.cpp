@@ -42,7 +42,8 @@ protected:
 TEST_F(Depth2DTest, TheOrderIsTheOffsetLessTheHeightRoundedDownHeldToWholeNumbers) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto [y, expected] : {std::pair{2.5f, 98}, {-0.5f, 101}, {3.0f, 97}, {1e30f, -kMax}, {-1e30f, kMax}, {nan, 0}}) {
+    for (auto [y, expected] :
+         {std::pair{2.5f, 98}, {-0.5f, 101}, {3.0f, 97}, {1e30f, -kMax}, {-1e30f, kMax}, {nan, 0}}) {
         Depth2D& d = sorter(y);
         frames(3);
         EXPECT_EQ(order(d), expected) << y;

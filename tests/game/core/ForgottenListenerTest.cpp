@@ -55,12 +55,19 @@ TEST_F(ForgottenListenerTest, ADestroyedListenerIsNeverCalledAgain) {
     };
     const Case cases[] = {
         {"a property's change callback",
-         [this](Forgetful& f) { unit->SetCallBack(PropertyType::MoveSpeed, {&f, &Forgetful::HearChange}); },
+         [this](Forgetful& f) {
+             unit->SetCallBack(PropertyType::MoveSpeed, {&f, &Forgetful::HearChange});
+         },
          [this] { (*unit)[PropertyType::MoveSpeed].SetAddValue(static_cast<float>(++told)); }},
         {"a resource's callback",
-         [this](Forgetful& f) { unit->SetCallBack(ResourceType::Health, {&f, &Forgetful::HearValue}); },
+         [this](Forgetful& f) {
+             unit->SetCallBack(ResourceType::Health, {&f, &Forgetful::HearValue});
+         },
          [this] { unit->SetResource(ResourceType::Health, static_cast<float>(50 + ++told % 2)); }},
-        {"a unit's death action", [this](Forgetful& f) { unit->SetDeadAction({&f, &Forgetful::Hear}); },
+        {"a unit's death action",
+         [this](Forgetful& f) {
+             unit->SetDeadAction({&f, &Forgetful::Hear});
+         },
          [this] {
              unit->ReLive();
              unit->AddLife(-1000);
@@ -72,14 +79,20 @@ TEST_F(ForgottenListenerTest, ADestroyedListenerIsNeverCalledAgain) {
              stats->SetHealth(1);
              stats->SetHealth(0);
          }},
-        {"a stat's change event", [this](Forgetful& f) { stats->OnHealthChange = {&f, &Forgetful::HearStat}; },
+        {"a stat's change event",
+         [this](Forgetful& f) {
+             stats->OnHealthChange = {&f, &Forgetful::HearStat};
+         },
          [this] { stats->SetHealth(++told); }},
         {"an animation's completion",
          [this](Forgetful& f) {
              skeleton->state().setAnimation(0, "walk", true)->onComplete = {f, [&f](TrackEntry&) { f.Hear(); }};
          },
          [this] { runUntil(backend.runTime() + 0.25); }},
-        {"a button's listener", [this](Forgetful& f) { button->onClick.addListener({f, [&f] { f.Hear(); }}); },
+        {"a button's listener",
+         [this](Forgetful& f) {
+             button->onClick.addListener({f, [&f] { f.Hear(); }});
+         },
          [this] { button->onClick.invoke(*button); }},
     };
     LogCapture log; // a battle manager without an enemy registry says so

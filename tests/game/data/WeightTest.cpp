@@ -50,8 +50,8 @@ TEST(Weight, NumberSelectsEntryByRunningWeight) {
         const char* expected;
     };
     // rd is taken modulo Total (5); a negative remainder selects the first entry.
-    for (auto [rd, expected] : {Case{3, "b"}, Case{3.5f, "a"}, Case{4.99f, "a"}, Case{7, "b"}, Case{5, "b"},
-                                Case{-1, "b"}, Case{0, "b"}})
+    for (auto [rd, expected] :
+         {Case{3, "b"}, Case{3.5f, "a"}, Case{4.99f, "a"}, Case{7, "b"}, Case{5, "b"}, Case{-1, "b"}, Case{0, "b"}})
         EXPECT_EQ(w.GetRandom(rd), expected) << "rd " << rd;
 }
 

@@ -20,7 +20,8 @@ std::string characterDocument() {
     }
     animations += R"({"name": "Fly", "duration": 0.25})";
     return R"({"objects": [{"name": "Character", "id": "c", "components": [
-        {"type": "SkeletonAnimation", "fields": {"animations": [)" + animations + R"(]}},
+        {"type": "SkeletonAnimation", "fields": {"animations": [)" +
+           animations + R"(]}},
         {"type": "PlayerAnimationController", "fields": {"animation": {"ref": "c"},
           "MoveAni": ["Walk_Up", "Walk_Down", "Walk_Left", "Walk_Right"],
           "AttackAni": ["Attack_Up", "Attack_Down", "Attack_Left", "Attack_Right"],
@@ -116,7 +117,9 @@ TEST_F(PlayerAnimationControllerTest, ANewMeleeSpeedRequestsTheAttackAtOnceAndPa
 
 TEST_F(PlayerAnimationControllerTest, FlyPlaysOnceWithItsStartAndCompletionActions) {
     int starts = 0, completions = 0;
-    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }}).SetSkillOnComplete(Skill::Fly, {*anim, [&] { ++completions; }});
+    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }}).SetSkillOnComplete(Skill::Fly, {*anim, [&] {
+                                                                                                      ++completions;
+                                                                                                  }});
     frame(Move::Walk, Attack::MeleeAttack, Skill::Fly); // the skill wins over movement and attack
     EXPECT_EQ(playingName(), "Fly");
     EXPECT_EQ(starts, 1);

@@ -103,7 +103,7 @@ TEST_F(BattleTrainTest, OverALapEveryCarShowsEachHeadingAndTheWeaponsRideAlong) 
     for (TrainController* car : cars) EXPECT_EQ(seen[car], all) << car->object().name();
     EXPECT_GT(closest, 4.5f);
     EXPECT_LT(farthest, 5.3f);
-    EXPECT_LT(weaponOff, 0.2f); // the mount, plus at most one step of the car's travel
+    EXPECT_LT(weaponOff, 0.2f);                    // the mount, plus at most one step of the car's travel
     EXPECT_TRUE(bendLooks.count("UpLeft Up Up ")); // different headings along the first bend
 }
 

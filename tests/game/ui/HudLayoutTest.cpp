@@ -80,7 +80,6 @@ TEST_P(HudLayoutTest, EveryElementIsOnTheScreenAndNoTwoOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Vec2{1080, 1920}, Vec2{1536, 2048}, Vec2{1080, 2520}),
-                         [](const auto& info) {
+                         ::testing::Values(Vec2{1080, 1920}, Vec2{1536, 2048}, Vec2{1080, 2520}), [](const auto& info) {
                              return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
                          });

@@ -82,7 +82,7 @@ TEST_F(PropertySetTest, ALevelChangeReachesEachPropertyAtItsNextReadAndKeepsBonu
     Listener l;
     speed.SetCallBack({&l, &Listener::OnChange});
     u->SetLevel(2);
-    EXPECT_TRUE(l.changes.empty()); // not read yet
+    EXPECT_TRUE(l.changes.empty());                            // not read yet
     EXPECT_FLOAT_EQ((*u)[PropertyType::MoveSpeed].Value(), 3); // base 2 + bonus 1
     ASSERT_EQ(l.changes.size(), 1u);
     EXPECT_EQ(l.changes[0], std::make_pair(2.0f, 3.0f));

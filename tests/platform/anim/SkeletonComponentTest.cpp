@@ -67,11 +67,12 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
     third.setEnabled(false);
     auto secondWalk = second.state().setAnimation(0, "walk", true);
     auto thirdWalk = third.state().setAnimation(0, "walk", true);
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, [&](TrackEntry&) {
+    auto switchOver = [&](TrackEntry&) {
         second.setEnabled(false);
         skeleton->setEnabled(false);
         third.setEnabled(true);
-    }};
+    };
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, switchOver};
     runUntil(0.25);
     EXPECT_EQ(secondWalk->trackTime(), 0.125); // switched off before its turn came
     EXPECT_EQ(thirdWalk->trackTime(), 0.125);  // switched on before its turn came
@@ -84,9 +85,8 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
 TEST_F(SkeletonTest, AHandlerThatThrowsIsLoggedAndTheOthersPlayOn) {
     LogCapture log;
     SkeletonAnimation& other = makeSkeleton("other");
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, [&](TrackEntry&) {
-        skeleton->state().setAnimation(0, "jump", false);
-    }};
+    auto jump = [&](TrackEntry&) { skeleton->state().setAnimation(0, "jump", false); };
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, jump};
     auto walk = other.state().setAnimation(0, "walk", true);
     runUntil(0.5);
     EXPECT_TRUE(log.contains(LogLevel::Exception, "SkeletonAnimation on skeleton: no animation 'jump'"));

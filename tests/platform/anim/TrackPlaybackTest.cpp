@@ -57,12 +57,12 @@ TEST_F(SkeletonTest, AReplacedOrClearedEntryCompletesNoMore) {
 TEST_F(SkeletonTest, AHandlerMaySetTheNextAnimationOfItsOwnTrack) {
     std::vector<std::string> calls;
     auto hit = skeleton->state().setAnimation(0, "hit", false);
-    hit->onComplete = {*skeleton, [&](TrackEntry& e) {
+    auto noteWalk = [&](TrackEntry& w) { calls.push_back("complete " + w.animationName()); };
+    auto walkNext = [&](TrackEntry& e) {
         calls.push_back("complete " + e.animationName());
-        skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, [&](TrackEntry& w) {
-            calls.push_back("complete " + w.animationName());
-        }};
-    }};
+        skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, noteWalk};
+    };
+    hit->onComplete = {*skeleton, walkNext};
     runUntil(0.5);
     auto walk = skeleton->state().current(0);
     ASSERT_TRUE(walk);
@@ -76,10 +76,11 @@ TEST_F(SkeletonTest, AHandlerMaySetTheNextAnimationOfItsOwnTrack) {
 TEST_F(SkeletonTest, AnEventHandlerThatClearsItsTrackEndsTheRun) {
     std::vector<std::string> calls;
     auto hit = skeleton->state().setAnimation(0, "hit", false);
-    hit->onEvent = {*skeleton, [&](TrackEntry&, const AnimationEvent& e) {
+    auto noteAndClear = [&](TrackEntry&, const AnimationEvent& e) {
         calls.push_back(e.name);
         if (e.name == "strike") skeleton->state().clearTrack(0);
-    }};
+    };
+    hit->onEvent = {*skeleton, noteAndClear};
     hit->onComplete = {*skeleton, [&](TrackEntry&) { calls.push_back("complete"); }};
     skeleton->state().update(1); // one update over the whole run (the engine's frames are shorter)
     EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike"}));
@@ -100,9 +101,8 @@ TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheUpdateLength)
 
 TEST_F(SkeletonTest, ASingleRunReportsItsEventsOnce) {
     std::vector<std::string> calls;
-    skeleton->state().setAnimation(0, "hit", false)->onEvent = {*skeleton, [&](TrackEntry&, const AnimationEvent& e) {
-        calls.push_back(e.name);
-    }};
+    auto note = [&](TrackEntry&, const AnimationEvent& e) { calls.push_back(e.name); };
+    skeleton->state().setAnimation(0, "hit", false)->onEvent = {*skeleton, note};
     runUntil(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike", "done"}));
 }
@@ -144,13 +144,15 @@ TEST_F(SkeletonTest, UnknownNamesThrowWithTheName) {
 TEST_F(SkeletonTest, AHandlerMayReplaceOrClearItselfOnItsEntry) {
     std::vector<std::string> calls;
     auto walk = skeleton->state().setAnimation(0, "walk", true);
-    walk->onComplete = {*skeleton, [&](TrackEntry& e) {
+    auto second = [&](TrackEntry& again) {
+        calls.push_back("second");
+        again.onComplete = nullptr;
+    };
+    auto first = [&](TrackEntry& e) {
         calls.push_back("first");
-        e.onComplete = {*skeleton, [&](TrackEntry& again) {
-            calls.push_back("second");
-            again.onComplete = nullptr;
-        }};
-    }};
+        e.onComplete = {*skeleton, second};
+    };
+    walk->onComplete = {*skeleton, first};
     auto hit = skeleton->state().setAnimation(1, "hit", true);
     hit->onComplete = {*skeleton, [&](TrackEntry&) { calls.push_back("kept"); }};
     runUntil(2);

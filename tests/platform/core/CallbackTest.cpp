@@ -46,9 +46,9 @@ TEST_F(CallbackTest, ACallbackDoesNothingOnceItsThingIsDestroyed) {
     Ear& e = ear();
     Ear& owner = ear("owner");
     const std::vector<Callback<int>> callbacks = {
-        {&e, &Ear::noteTwice},                        // a method of the target
-        {&e, &Base::note},                            // a method of its base
-        {static_cast<Hearing*>(&e), &Hearing::hear},  // a method of an interface it implements
+        {&e, &Ear::noteTwice},                           // a method of the target
+        {&e, &Base::note},                               // a method of its base
+        {static_cast<Hearing*>(&e), &Hearing::hear},     // a method of an interface it implements
         {e, [this](int v) { heard.push_back(v * 10); }}, // a callable tied to it
     };
     const Callback<int> ownedElsewhere{owner, [this](int v) { heard.push_back(v * 100); }};

@@ -29,13 +29,13 @@ struct Witness : Component {
     void onEnable() override { note("enable"); }
     void onStart() override { note("start"); }
     void onFixedStep() override { noteStep("fixed"); }
-    void onFrame() override { noteStep("frame dt " + twoPlaces(Time::deltaTime())); }
+    void onFrame() override { noteStep("frame(" + twoPlaces(Time::deltaTime()) + ")"); }
     void onAfterFrame() override { noteStep("after"); }
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
     void First() { note("First"); }
     void Second() { note("Second"); }
-    void Tick() { note("Tick at " + twoPlaces(Time::time())); }
+    void Tick() { note("Tick@" + twoPlaces(Time::time())); }
     static void describe(ComponentDescribe<Witness>& d) {
         d.method("First", &Witness::First).method("Second", &Witness::Second).method("Tick", &Witness::Tick);
     }
@@ -69,7 +69,7 @@ struct FrameCase {
     const char* what;
     std::function<void()> setUp;
     std::vector<double> frameSeconds;
-    std::vector<std::string> order;
+    const char* order;
 };
 
 TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
@@ -77,8 +77,8 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
         {"hooks: creation and enabling at once; start, then each physics step before the frame step",
          [] { witness("a"); },
          {0.02, 0.02},
-         {"a:create", "a:enable", "|", "a:start", "a:frame dt 0.00", "a:after", "|", "a:fixed", "a:frame dt 0.02",
-          "a:after", "|", "a:fixed", "a:frame dt 0.02", "a:after"}},
+         "a:create a:enable | a:start a:frame(0.00) a:after | a:fixed a:frame(0.02) a:after | a:fixed a:frame(0.02) "
+         "a:after"},
         {"timed calls after the frame steps and before routines, all before the after-frame steps",
          [] {
              Witness& a = witness("a");
@@ -86,8 +86,7 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
              a.startRoutine(noteAfter(a, 0.02, "routine"));
          },
          {0.02},
-         {"a:create", "a:enable", "|", "a:start", "a:frame dt 0.00", "a:after", "|", "a:fixed", "a:frame dt 0.02",
-          "a:First", "a:routine", "a:after"}},
+         "a:create a:enable | a:start a:frame(0.00) a:after | a:fixed a:frame(0.02) a:First a:routine a:after"},
         {"calls due at once run in the order they were asked for, after those due earlier",
          [] {
              Witness& a = witness("a", false);
@@ -97,8 +96,7 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
              a.invoke("First", 0.01f);
          },
          {0.02},
-         {"a:create", "a:enable", "b:create", "b:enable", "|", "a:start", "b:start", "|", "a:First", "b:Second",
-          "a:Second"}},
+         "a:create a:enable b:create b:enable | a:start b:start | a:First b:Second a:Second"},
         {"at the frame's end the tree is switched off parent first, then destroyed children first",
          [] {
              Witness& parent = witness("parent", false);
@@ -106,25 +104,24 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
              Engine::current().destroy(parent.object());
          },
          {},
-         {"parent:create", "parent:enable", "child:create", "child:enable", "|", "parent:start", "child:start",
-          "parent:disable", "child:disable", "child:destroy", "parent:destroy"}},
+         "parent:create parent:enable child:create child:enable | parent:start child:start parent:disable "
+         "child:disable child:destroy parent:destroy"},
         {"a repeating call keeps to its own times, whatever the frame length",
-         [] { witness("a", false).invokeRepeating("Tick", 0.1f, 0.1f); },
-         std::vector<double>(17, 0.03),
-         {"a:create", "a:enable", "|", "a:start", "|", "|", "|", "|", "a:Tick at 0.12", "|", "|", "|", "a:Tick at 0.21",
-          "|", "|", "|", "a:Tick at 0.30", "|", "|", "|", "|", "a:Tick at 0.42", "|", "|", "|", "a:Tick at 0.51"}},
+         [] { witness("a", false).invokeRepeating("Tick", 0.1f, 0.1f); }, std::vector<double>(17, 0.03),
+         "a:create a:enable | a:start | | | | a:Tick@0.12 | | | a:Tick@0.21 | | | a:Tick@0.30 | | | | a:Tick@0.42 | | "
+         "| "
+         "a:Tick@0.51"},
         {"a long frame counts as ten physics steps for every clock",
          [] {
              Witness& a = witness("a");
              a.invoke("First", 0.2f);
              a.invoke("Second", 0.21f);
-             a.startRoutine(noteAfter(a, 0.19, "game-time routine"));
-             a.startRoutine(noteAfterReal(a, 0.21, "real-time routine"));
+             a.startRoutine(noteAfter(a, 0.19, "game-time-routine"));
+             a.startRoutine(noteAfterReal(a, 0.21, "real-time-routine"));
          },
          {1.0},
-         {"a:create", "a:enable", "|", "a:start", "a:frame dt 0.00", "a:after", "|", "a:fixed", "a:fixed", "a:fixed",
-          "a:fixed", "a:fixed", "a:fixed", "a:fixed", "a:fixed", "a:fixed", "a:fixed", "a:frame dt 0.20", "a:First",
-          "a:game-time routine", "a:after"}},
+         "a:create a:enable | a:start a:frame(0.00) a:after | a:fixed a:fixed a:fixed a:fixed a:fixed a:fixed a:fixed "
+         "a:fixed a:fixed a:fixed a:frame(0.20) a:First a:game-time-routine a:after"},
     };
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +137,9 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
             order.push_back("|");
             engine->runFrame();
         }
-        EXPECT_EQ(order, c.order);
+        std::string seen;
+        for (const auto& call : order) seen += (seen.empty() ? "" : " ") + call;
+        EXPECT_EQ(seen, c.order);
         engine.reset();
     }
     engine = std::make_unique<Engine>(backend);

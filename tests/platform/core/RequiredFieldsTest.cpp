@@ -59,7 +59,8 @@ TEST_F(RequiredFieldsTest, AnUnsetRequiredFieldIsToldOnceAndKeepsItsComponentOff
         TempResources files;
         files.sprite("Img/Dot");
         files.write("Needy.json", std::string(R"({"objects": [{"name": "Root", "components": [
-            {"type": "Needy", "fields": )") + c.fields + R"(}, {"type": "Bystander"}],
+            {"type": "Needy", "fields": )") +
+                                      c.fields + R"(}, {"type": "Bystander"}],
             "children": [{"name": "Other", "id": "other"}]}]})");
         LogCapture log;
         SceneObject* root = engine->instantiate("Needy");
