@@ -12,15 +12,20 @@
 
 #include "GameTypes.h"
 #include "platform/EngineTypes.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace fuzz {
 
-// Each fuzzer's start: the game's types are known as in the game, and the log is quiet (the
-// tables log every bad record; echoing them would slow fuzzing down).
+// Each fuzzer's start: the game's types are known as in the game, an engine runs for the
+// services that game code reaches through it (the weighted draws' random source), and the log
+// is quiet (the tables log every bad record; echoing them would slow fuzzing down).
 inline void Initialize() {
     platform::registerEngineTypes();
     registerGameTypes();
+    static platform::HeadlessBackend backend;
+    static platform::Engine engine(backend);
     platform::Log::setEchoToStderr(false);
 }
 
