@@ -26,10 +26,14 @@
 #include "Train/TrainPathController.h"
 #include "Train/TrainSegment.h"
 #include "Train/TrainShare.h"
+#include "Train/TrainStateData.h"
+#include "Train/TrainUpgrade.h"
 #include "Train/TrainWeapon/IdleTrainWeapon.h"
 #include "UI/JoyStick.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
+#include "UI/UIUpgradeController.h"
+#include "UI/UIUpgradeSlot.h"
 #include "Unit/UnitInfo.h"
 #include "Utilities/PoolManager.h"
 #include "platform/core/TypeRegistry.h"
@@ -65,6 +69,8 @@ void registerGameTypes() {
     ComponentRegistry::add<JoyStick>("JoyStick");
     ComponentRegistry::add<UIBaseController>("UIBaseController");
     ComponentRegistry::add<UIManager>("UIManager");
+    ComponentRegistry::add<UIUpgradeController>("UIUpgradeController");
+    ComponentRegistry::add<UIUpgradeSlot>("UIUpgradeSlot");
     ComponentRegistry::add<UnitInfo>("UnitInfo");
     ComponentRegistry::add<PoolManager>("PoolManager");
 
@@ -72,4 +78,6 @@ void registerGameTypes() {
     DataAssetRegistry::add<EnemyLevelData>("EnemyLevelData");
     DataAssetRegistry::add<PlayerStateData>("PlayerStateData");
     DataAssetRegistry::add<PlayerUpgrade>("PlayerUpgrade");
+    DataAssetRegistry::add<TrainStateData>("TrainStateData");
+    DataAssetRegistry::add<TrainUpgrade>("TrainUpgrade");
 }

@@ -74,7 +74,7 @@ int runHeadless(const Options& options) {
         engine.runFrame();
         double t = engine.clock().time();
         for (auto it = shots.begin(); it != shots.end();) {
-            if (t + kSlack < it->time) {
+            if ((it->runTime ? backend.runTime() : t) + kSlack < it->time) {
                 ++it;
                 continue;
             }
@@ -102,8 +102,9 @@ int runHeadless(const Options& options) {
     }
     // A screenshot asked for after the run's end was never taken: that is not a success.
     for (const auto& shot : shots) {
-        std::fprintf(stderr, "shardline: no screenshot for '%s': the run ended at %g s, before %g s\n",
-                     shot.path.c_str(), engine.clock().time(), shot.time);
+        std::fprintf(stderr, "shardline: no screenshot for '%s': the run ended at %g s%s, before %g s\n",
+                     shot.path.c_str(), shot.runTime ? backend.runTime() : engine.clock().time(),
+                     shot.runTime ? " of run time" : "", shot.time);
         exitCode = 1;
     }
     std::fflush(stdout);

@@ -19,13 +19,14 @@ bool toDouble(const std::string& text, double& out) {
 const char* Options::usage() {
     return "usage: shardline                       play in a window\n"
            "       shardline --headless --seconds N [--seed S] [--input FILE] [--fps F]\n"
-           "                 [--screenshot T:PATH]... [--scene NAME]\n"
+           "                 [--screenshot T:PATH]... [--screenshot-run T:PATH]... [--scene NAME]\n"
            "  --headless          run without a window at a fixed frame time, as fast as possible\n"
            "  --seconds N         game seconds to run (headless)\n"
            "  --seed S            seed of the random numbers, 0 or more (headless default 1)\n"
            "  --input FILE        replay an input script (see README)\n"
            "  --fps F             headless frames per second (default 60)\n"
            "  --screenshot T:PATH write the frame at game time T as a PNG (headless)\n"
+           "  --screenshot-run T:PATH  the same at run time T (pauses included, as input scripts count)\n"
            "  --scene NAME        start in this scene of the build list\n";
 }
 
@@ -74,16 +75,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 error = "--fps needs a number from 1 to 1000, not '" + *v + "'";
                 return std::nullopt;
             }
-        } else if (a == "--screenshot") {
+        } else if (a == "--screenshot" || a == "--screenshot-run") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
             auto colon = v->find(':');
             double t;
             if (colon == std::string::npos || colon + 1 == v->size() || !toDouble(v->substr(0, colon), t) || t < 0) {
-                error = "--screenshot needs TIME:PATH, not '" + *v + "'";
+                error = a + " needs TIME:PATH, not '" + *v + "'";
                 return std::nullopt;
             }
-            o.screenshots.push_back({t, v->substr(colon + 1)});
+            o.screenshots.push_back({t, v->substr(colon + 1), a == "--screenshot-run"});
         } else if (a == "--scene") {
             auto v = value(i, a);
             if (!v) return std::nullopt;

@@ -6,8 +6,9 @@
 // The command line of the game executable.
 struct Options {
     struct Screenshot {
-        double time; // game seconds
+        double time; // game seconds, or run seconds (pauses included) with runTime
         std::string path;
+        bool runTime = false;
     };
     bool headless = false;
     double seconds = 0; // headless: game seconds to run

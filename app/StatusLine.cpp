@@ -5,7 +5,10 @@
 
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
+#include "UI/UIBaseController.h"
+#include "UI/UIManager.h"
 #include "Unit/UnitInfo.h"
+#include "Upgrade/UpgradeManager.h"
 
 namespace {
 std::string number(float v) {
@@ -41,6 +44,13 @@ std::string fieldsOf(UnitInfo* unit, std::string (*fields)(UnitInfo&), const cha
         return unknown;
     }
 }
+
+// The type of the page on top of the page stack; none without a page manager or a page.
+std::string topPage() {
+    UIManager* ui = UIManager::Singleton();
+    UIBaseController* top = ui ? ui->currentDisplayedUI() : nullptr;
+    return top ? std::string(NameOf(top->UIType).value_or("?")) : "none";
+}
 } // namespace
 
 bool battleOver() {
@@ -61,5 +71,8 @@ std::string statusLine(int seconds) {
     line += fieldsOf(unitOf(game->Player), characterFields, " hp=? backpack=?");
     if (enemies) line += " kills=" + std::to_string(enemies->KillCount());
     line += fieldsOf(unitOf(game->Train), trainFields, " train=? trainexp=?");
+    line += " page=" + topPage();
+    UpgradeManager* book = UpgradeManager::Current();
+    line += " upgrades=" + std::to_string(book ? book->TakenCount() : 0);
     return line;
 }

@@ -31,9 +31,6 @@ RAIL_LENGTH = 2.0  # world units of one rail sprite
 CAR_RADIUS = 1.8  # the solid circle that meets enemies
 ZONE_RADIUS = 4.0
 MOUNT = [0, 0.08, 0]  # on the carriage sprites' turret ring, in every heading
-# The train upgrade page's Continue button, from the screen's centre (canvas units, which are
-# pixels on a 1080 x 1920 screen): input scripts tap it at (540, 960 - 150).
-CONTINUE_BUTTON = [0, -150]
 # The order of TrainPathController.Direction.
 HEADINGS = ["Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "DownRight", "Unknown"]
 # The draw order of the cars at height 0, as Depth2D gives it: below every character and enemy
@@ -76,9 +73,9 @@ def managers():
         {"name": "ShardManager", "components": [comp(
             "ShardManager", playerTransform=ref("player"), trainTransform=ref("locomotive"),
             shardMoveSpeed=15, timeBetweenShard=0.55)]},
-        {"name": "UIManager", "id": "uiManager", "components": [comp(
+        {"name": "UIManager", "components": [comp(
             "UIManager", hud=ref("hud"), healthFill=ref("health"), trainExpFill=ref("trainExp"),
-            trainUpgradeUi=ref("trainUpgrade"))]},
+            waveCountText=ref("wave"), playerUpgradeUi=ref("playerUpgrade"), trainUpgradeUi=ref("trainUpgrade"))]},
     ]
 
 
@@ -251,26 +248,6 @@ def train():
     return [track()] + cars
 
 
-def train_upgrade_page():
-    """Opened by the train's level-up; it pauses the battle. Its Continue button closes it until
-    the page deals upgrade cards."""
-    pop = [{"target": ref("uiManager"), "component": "UIManager", "method": "PopUI"}]
-    return {"name": "TrainUpgrade", "id": "trainUpgrade", "components": [
-        box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
-        comp("PanelGroup", opacity=0, interactable=False, blocksRaycasts=False),
-        comp("UIBaseController", UIType="TrainUpgrade", PauseGameOnShow=True, animationSpeed=3,
-             entryMode="Zoom", exitMode="Zoom")], "children": [
-        {"name": "Panel", "components": [box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 60], [860, 620]),
-                                         comp("Image", sprite="Img/UI/Panel", raycastTarget=False)]},
-        {"name": "Title", "components": [box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 250], [800, 120]),
-                                         comp("TextLabel", text="Train level up!", fontSize=80, color="#FFE070",
-                                              raycastTarget=False)]},
-        {"name": "Continue", "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], CONTINUE_BUTTON, [440, 150]),
-            comp("Image", color="#3FAF5F"), comp("Button", onClick=pop)], "children": [
-            {"name": "Label", **stretch(comp("TextLabel", text="Continue", fontSize=64, raycastTarget=False))}]}]}
-
-
 def ui():
     stick_group = {"name": "StickGroup", "id": "stickGroup", "components": [
         box([0, 0], [0, 0], [0.5, 0.5], [280, 380], [256, 256])], "children": [
@@ -307,8 +284,10 @@ def ui():
                 comp("TextLabel", text="TRAIN", fontSize=26, color="#10303A", raycastTarget=False)]},
             {"name": "Clock", "id": "clock", "components": [
                 box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
-                comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]}]},
-        train_upgrade_page(),
+                comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]},
+            {"name": "Wave", "id": "wave", "components": [
+                box([1, 1], [1, 1], [1, 1], [-40, -150], [300, 80]),
+                comp("TextLabel", text="Wave 1", fontSize=56, align="Right", raycastTarget=False)]}]},
         {"name": "Win", "id": "win", "active": False, "components": [
             box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 200], [1000, 200]),
             comp("TextLabel", text="You survived!", fontSize=110, color="#FFE070", raycastTarget=False)]},
@@ -321,7 +300,54 @@ def ui():
                 comp("JoyStick", Stick=ref("knob"), StickObject=ref("stickGroup"), fMaxDistance=200)],
              "children": [stick_group]},
             button("ButtonA", "Img/UI/ButtonA", 0, [-330, 250]),
-            button("ButtonB", "Img/UI/ButtonB", 1, [-140, 420])]}]}
+            button("ButtonB", "Img/UI/ButtonB", 1, [-140, 420])]},
+        # Over everything else, so that a shown page takes every touch.
+        upgrade_page("PlayerUpgrade", "playerUpgrade", "LEVEL UP", "Zoom", "Zoom"),
+        upgrade_page("TrainUpgrade", "trainUpgrade", "TRAIN UPGRADE", "Slide", "Slide")]}
+
+
+# The upgrade cards' centres, in canvas units from the page's centre (screen pixels on a
+# 1080 x 1920 screen: x 540, y 1150, 790 and 430). The README lists them for input scripts.
+# The page fits the 1440 units of height that a 3:4 screen leaves.
+CARD_OFFSETS = [190, -170, -530]
+
+
+def upgrade_card(page_id, i):
+    card = "%sCard%d" % (page_id, i)
+    return {"name": "Card%d" % (i + 1), "id": card, "components": [
+        box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, CARD_OFFSETS[i]], [960, 320]),
+        comp("Image", sprite="Img/UI/Card"),
+        comp("Outline", effectDistance=10),
+        comp("Button"),
+        comp("UIUpgradeSlot", slotTitle=ref(card + "Title"), slotDesc=ref(card + "Desc"),
+             image=ref(card + "Icon"), btn=ref(card))], "children": [
+        {"name": "Icon", "id": card + "Icon", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [-320, 0], [230, 230]), comp("Image", raycastTarget=False)]},
+        {"name": "Title", "id": card + "Title", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, 55], [620, 100]),
+            comp("TextLabel", fontSize=64, align="Left", color="#FFF4D8", raycastTarget=False)]},
+        {"name": "Description", "id": card + "Desc", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [140, -55], [620, 100]),
+            comp("TextLabel", fontSize=44, align="Left", color="#C8D2E6", raycastTarget=False)]}]}
+
+
+def upgrade_page(name, page_id, heading, entry, exit_mode):
+    """A full-screen page of three cards over a dimmed battle. Hidden and letting touches
+    through until it is shown."""
+    return {"name": name, "id": page_id, "components": [
+        box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        comp("PanelGroup", opacity=0, interactable=False, blocksRaycasts=False),
+        comp("Image", color=[0, 0, 0, 0.6]),
+        comp("UIUpgradeController", UIType=name, PauseGameOnShow=True, entryMode=entry, exitMode=exit_mode,
+             exitClip="Audio/Effect02_Button", slot1=ref(page_id + "Card0"), slot2=ref(page_id + "Card1"),
+             slot3=ref(page_id + "Card2"))], "children": [
+        {"name": "Heading", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 560], [1000, 120]),
+            comp("TextLabel", text=heading, fontSize=100, color="#FFE070", raycastTarget=False)]},
+        {"name": "Hint", "components": [
+            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 430], [1000, 70]),
+            comp("TextLabel", text="Choose one card", fontSize=52, raycastTarget=False)]},
+    ] + [upgrade_card(page_id, i) for i in range(3)]}
 
 
 def main():

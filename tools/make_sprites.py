@@ -202,6 +202,17 @@ def panel():
     return c
 
 
+def card():
+    # The shape of an upgrade card (960 x 380 on the canvas, drawn at half size): dark, so that
+    # the rarity outline around it stands out.
+    w, h = 480, 190
+    c = Canvas(w, h)
+    c.fill(rounded_rect(0, 0, w, h, 24), (0.30, 0.34, 0.44, 1))
+    c.fill(rounded_rect(3, 3, w - 3, h - 3, 21), (0.11, 0.13, 0.20, 1))
+    c.shade(vertical_gradient(1.3, 0.85, h))
+    return c
+
+
 SPRITES = {
     "UI/White": white_square,
     "UI/StickBase": stick_base,
@@ -212,6 +223,7 @@ SPRITES = {
     "UI/BarOutline": bar_outline,
     "UI/BarFill": bar_fill,
     "UI/Panel": panel,
+    "UI/Card": card,
 }
 
 

@@ -23,8 +23,8 @@ const std::vector<EnumName<PropertyType>>* Upgrade::LevelUpBonus::GetList() cons
     return nullptr;
 }
 
-platform::Color Upgrade::BonusGroup::Color() const {
-    switch (Rarity) {
+platform::Color RarityColor(UpgradeRarity rarity) {
+    switch (rarity) {
     case UpgradeRarity::Normal: return {0, 1, 0};
     case UpgradeRarity::Rare: return {0, 0, 1};
     case UpgradeRarity::Epic: return {1, 0, 1};

@@ -18,6 +18,10 @@ inline constexpr EnumName<UpgradeRarity> kUpgradeRarityNames[] = {
 };
 constexpr std::span<const EnumName<UpgradeRarity>> EnumNamesOf(UpgradeRarity) { return kUpgradeRarityNames; }
 
+// The colour that shows a rarity, on the card outlines and in the record editor; white for
+// Crude and anything else.
+platform::Color RarityColor(UpgradeRarity rarity);
+
 // A level-up upgrade: the card's texts, the upgrades it needs and the ones it gives way to,
 // and one bonus group per rarity.
 class Upgrade : public NameTree<Upgrade> {
@@ -53,7 +57,7 @@ public:
         }
 
         // Editing aid: the rarity's colour, as on the card outlines.
-        platform::Color Color() const;
+        platform::Color Color() const { return RarityColor(Rarity); }
     };
 
     std::optional<std::string> bonusName;

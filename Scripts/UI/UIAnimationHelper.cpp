@@ -19,42 +19,44 @@ Vec2 offset(UIDirection direction, bool entering) {
     }
 }
 
-void play(Tween tween, UIAnimationHelper::Action done) {
+Tween play(Tween tween, UIAnimationHelper::Action done) {
     tween.setUpdateRealTime(true);
     if (done) tween.onComplete(std::move(done));
+    return tween;
 }
 
 float duration(float playSpeed) { return 1.0f / playSpeed; }
 } // namespace
 
-void UIAnimationHelper::SlideIn(RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete) {
+Tween UIAnimationHelper::SlideIn(RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete) {
     rectTransform.setAnchoredPosition(offset(direction, true));
-    play(Tweens::anchoredPosition(rectTransform, {0, 0}, duration(playSpeed)), std::move(OnComplete));
+    return play(Tweens::anchoredPosition(rectTransform, {0, 0}, duration(playSpeed)), std::move(OnComplete));
 }
 
-void UIAnimationHelper::SlideOut(RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete) {
+Tween UIAnimationHelper::SlideOut(RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete) {
     Log::message(std::string(NameOf(direction).value_or("None")));
-    play(Tweens::anchoredPosition(rectTransform, offset(direction, false), duration(playSpeed)), std::move(OnComplete));
+    return play(Tweens::anchoredPosition(rectTransform, offset(direction, false), duration(playSpeed)),
+                std::move(OnComplete));
 }
 
-void UIAnimationHelper::FadeIn(PanelGroup& canvasGroup, float playSpeed, Action OnComplete) {
-    play(Tweens::fade(canvasGroup, 1, duration(playSpeed)), std::move(OnComplete));
+Tween UIAnimationHelper::FadeIn(PanelGroup& canvasGroup, float playSpeed, Action OnComplete) {
+    return play(Tweens::fade(canvasGroup, 1, duration(playSpeed)), std::move(OnComplete));
 }
 
-void UIAnimationHelper::FadeOut(PanelGroup& canvasGroup, float playSpeed, Action OnComplete) {
-    play(Tweens::fade(canvasGroup, 0, duration(playSpeed)), std::move(OnComplete));
+Tween UIAnimationHelper::FadeOut(PanelGroup& canvasGroup, float playSpeed, Action OnComplete) {
+    return play(Tweens::fade(canvasGroup, 0, duration(playSpeed)), std::move(OnComplete));
 }
 
-void UIAnimationHelper::ZoomIn(RectBox& rectTransform, PanelGroup* canvasGroup, float playSpeed, Action OnComplete) {
+Tween UIAnimationHelper::ZoomIn(RectBox& rectTransform, PanelGroup* canvasGroup, float playSpeed, Action OnComplete) {
     rectTransform.object().setLocalScale({0.2f, 0.2f, 0.2f});
     if (canvasGroup) canvasGroup->opacity = 1;
-    play(Tweens::scale(rectTransform.object(), 1, duration(playSpeed)), std::move(OnComplete));
+    return play(Tweens::scale(rectTransform.object(), 1, duration(playSpeed)), std::move(OnComplete));
 }
 
-void UIAnimationHelper::ZoomOut(RectBox& rectTransform, PanelGroup* canvasGroup, float playSpeed, Action OnComplete) {
+Tween UIAnimationHelper::ZoomOut(RectBox& rectTransform, PanelGroup* canvasGroup, float playSpeed, Action OnComplete) {
     Ref<RectBox> box(&rectTransform);
     Ref<PanelGroup> group(canvasGroup);
-    play(Tweens::scale(rectTransform.object(), 0.2f, duration(playSpeed)), [box, group, OnComplete] {
+    return play(Tweens::scale(rectTransform.object(), 0.2f, duration(playSpeed)), [box, group, OnComplete] {
         if (auto* g = group.get()) g->opacity = 0;
         if (auto* b = box.get()) b->object().setLocalScale({1, 1, 1});
         if (OnComplete) OnComplete();

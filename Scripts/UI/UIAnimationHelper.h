@@ -2,20 +2,22 @@
 #include <functional>
 
 #include "UI/UIBaseController.h"
+#include "platform/tween/Tween.h"
 
 // The page transitions: one tween each, on real time, with the tween library's default easing,
-// lasting 1 / playSpeed seconds; OnComplete runs at the end.
+// lasting 1 / playSpeed seconds; OnComplete runs at the end. Each returns its tween, so that
+// a page can stop a transition that a newer one replaces.
 class UIAnimationHelper {
 public:
     using Action = std::function<void()>;
-    static void SlideIn(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
-                        Action OnComplete = {});
-    static void SlideOut(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
-                         Action OnComplete = {});
-    static void FadeIn(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
-    static void FadeOut(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
-    static void ZoomIn(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
-                       Action OnComplete = {});
-    static void ZoomOut(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
-                        Action OnComplete = {});
+    static platform::Tween SlideIn(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
+                                   Action OnComplete = {});
+    static platform::Tween SlideOut(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
+                                    Action OnComplete = {});
+    static platform::Tween FadeIn(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
+    static platform::Tween FadeOut(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
+    static platform::Tween ZoomIn(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
+                                  Action OnComplete = {});
+    static platform::Tween ZoomOut(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
+                                   Action OnComplete = {});
 };

@@ -40,6 +40,7 @@ void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
     ShowState = playEnterAnimation ? UIBaseState::WillShow : UIBaseState::Show;
     SetInput(true);
     if (playEnterAnimation) {
+        ReplaceRunningTransition();
         Ref<UIBaseController> self(this);
         auto enterEnd = [self] {
             if (auto* p = self.get()) p->OnEnterEnd();
@@ -50,18 +51,19 @@ void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
             OnEnterStart();
             if (group) group->opacity = 1;
             if (auto* box = rectTransform.get())
-                UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
+                transition = UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Zoom:
             OnEnterStart();
             if (group) group->opacity = 1;
-            if (auto* box = rectTransform.get()) UIAnimationHelper::ZoomIn(*box, group, animationSpeed, enterEnd);
+            if (auto* box = rectTransform.get())
+                transition = UIAnimationHelper::ZoomIn(*box, group, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Fade:
             OnEnterStart();
-            if (group) UIAnimationHelper::FadeIn(*group, animationSpeed, enterEnd);
+            if (group) transition = UIAnimationHelper::FadeIn(*group, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Custom: CustomEnter(playAudio); break;
@@ -76,6 +78,7 @@ void UIBaseController::Exit(bool playAudio) {
     ResumeBattle();
     ShowState = UIBaseState::WillHide;
     SetInput(false);
+    ReplaceRunningTransition();
     Ref<UIBaseController> self(this);
     Ref<PanelGroup> group(canvasGroup.get());
     // Every exit ends hidden: the zoom and the fade leave the opacity at 0 themselves.
@@ -87,23 +90,36 @@ void UIBaseController::Exit(bool playAudio) {
     case UIEntryMode::Slide:
         OnExitStart();
         if (auto* box = rectTransform.get())
-            UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
+            transition = UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Zoom:
         OnExitStart();
         if (auto* box = rectTransform.get())
-            UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
+            transition = UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Fade:
         OnExitStart();
-        if (auto* g = canvasGroup.get()) UIAnimationHelper::FadeOut(*g, animationSpeed, hideThenEnd);
+        if (auto* g = canvasGroup.get()) transition = UIAnimationHelper::FadeOut(*g, animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Custom: CustomExit(playAudio); break;
     case UIEntryMode::None: break;
     }
+}
+
+// A page shown again while it still slides out (or hidden while it still comes in) must not
+// get the old transition's end: that would hide it, or open it to clicks, behind the new one's
+// back. The old one stops where it is and the page goes back to rest before the new one starts.
+void UIBaseController::ReplaceRunningTransition() {
+    if (!transition.isActive()) return;
+    transition.kill();
+    if (auto* box = rectTransform.get()) {
+        box->setAnchoredPosition({0, 0});
+        box->object().setLocalScale({1, 1, 1});
+    }
+    if (auto* group = canvasGroup.get()) group->opacity = 1;
 }
 
 void UIBaseController::CustomEnter(bool playAudio) {

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EnumNames.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectBox.h"
 
@@ -88,4 +89,7 @@ protected:
 private:
     platform::Routine ClipRoutine(platform::AudioClipRef clip);
     void SetInput(bool on);
+    void ReplaceRunningTransition();
+
+    platform::Tween transition; // the entry or exit tween that runs or ran last
 };

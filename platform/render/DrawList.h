@@ -57,6 +57,7 @@ struct UiDraw {
     float fontSize = 36; // pixels
     TextAlign align = TextAlign::Center;
     Color outline{0, 0, 0, 0};
+    float outlineWidth = 3; // pixels beyond an image's edges
     std::string source;
 };
 

@@ -49,13 +49,12 @@ void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
 
     Vec2 scale{draws.screen.x > 0 ? areaSize_.x / draws.screen.x : 1,
                draws.screen.y > 0 ? areaSize_.y / draws.screen.y : 1};
-    float outlinePixels = std::max(1.0f, kImageOutlinePixels * areaSize_.y / kReferenceHeight);
     for (const UiDraw& d : draws.ui) {
         if (!(d.rect.width > 0) || !(d.rect.height > 0)) continue;
         float left = d.rect.x * scale.x, bottom = areaSize_.y - d.rect.y * scale.y;
         Placement at{{left, bottom}, {d.rect.width * scale.x, 0}, {0, -d.rect.height * scale.y}};
         if (d.kind == UiDraw::Kind::Text) drawText(d, at, scale.y);
-        else drawImage(d, at, outlinePixels);
+        else drawImage(d, at, std::max(1.0f, d.outlineWidth * scale.y));
     }
 }
 

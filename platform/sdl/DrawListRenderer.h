@@ -28,8 +28,6 @@ public:
     void render(const DrawList& draws, const ScreenArea& area);
 
     static constexpr int kMaxFontPixels = 512;
-    static constexpr float kImageOutlinePixels = 3; // at the reference screen height
-    static constexpr float kReferenceHeight = 1920;
 
 private:
     // Where the unit square of an image lands: origin + u * axisU + v * axisV, in area pixels

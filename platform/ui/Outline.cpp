@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void Outline::describe(ComponentDescribe<Outline>& d) { d.field("effectColor", &Outline::effectColor); }
+void Outline::describe(ComponentDescribe<Outline>& d) {
+    d.field("effectColor", &Outline::effectColor).field("effectDistance", &Outline::effectDistance);
+}
 
 } // namespace platform

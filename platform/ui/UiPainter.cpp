@@ -60,7 +60,10 @@ void paint(const SceneObject& o, float opacity, DrawList& draws, const UiProject
     if (opacity <= 0) return; // nothing below can show
     const auto* outline = shownComponent<Outline>(o);
     auto add = [&](UiDraw d) {
-        if (outline) d.outline = faded(outline->effectColor, opacity);
+        if (outline) {
+            d.outline = faded(outline->effectColor, opacity);
+            d.outlineWidth = outline->effectDistance * o.lossyScale().y;
+        }
         d.source = o.name();
         draws.ui.push_back(std::move(d));
     };

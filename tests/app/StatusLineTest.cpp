@@ -1,6 +1,9 @@
 #include "StatusLine.h"
 #include "GameManager.h"
+#include "UI/UIBaseController.h"
+#include "UI/UIManager.h"
 #include "game/unit/UnitFixture.h"
+#include "game/upgrade/UpgradeTableFixture.h"
 
 using namespace platform;
 
@@ -13,6 +16,7 @@ constexpr const char* kTable = R"({
                                                                     {"Type": "MaxExp", "FuncValue": "lv +"}]}
 })";
 constexpr const char* kBattleFields = R"(status t=7 clock="" level=1 paused=0 over=0)";
+constexpr const char* kNoPages = " page=none upgrades=0"; // no page manager, no upgrade taken
 } // namespace
 
 class StatusLineTest : public UnitTest {
@@ -29,10 +33,28 @@ TEST_F(StatusLineTest, AWholeCharacterShowsHealthAndBackpackInWholeNumbers) {
     game.Player = &hero->object();
     hero->AddLife(-30);
     hero->SetResource(ResourceType::BackpackItemCount, 2);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5");
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=70/100 backpack=2/5" + kNoPages);
 }
 
-TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAtTheEnd) {
+TEST_F(StatusLineTest, ThePageOnTopAndTheUpgradesTakenInThisBattleEndTheLine) {
+    UpgradeTables tables; // its character record is "Player", with 100 health
+    GameManager& game = startGame();
+    UnitInfo* hero = makeUnit("Player");
+    game.Player = &hero->object();
+    UIManager& ui = *make("ui").addComponent<UIManager>();
+    auto* hud = make("hud").addComponent<UIBaseController>();
+    auto* trainPage = make("train page").addComponent<UIBaseController>();
+    trainPage->UIType = UITypeID::TrainUpgrade;
+    frames(1);
+    ui.PushUI(hud, false);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/1 page=HUD upgrades=0");
+    ui.PushUI(trainPage, false);
+    UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
+    UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/110 backpack=0/1 page=TrainUpgrade upgrades=2");
+}
+
+TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAfterTheKills) {
     GameManager& game = startGame();
     UnitInfo* hero = makeUnit("Hero");
     game.Player = &hero->object();
@@ -40,7 +62,7 @@ TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAtTheEnd)
     game.Train = &locomotive->object();
     locomotive->SetLevel(2); // MaxExp 10
     locomotive->SetResource(ResourceType::Exp, 3.75f);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/5 train=2 trainexp=3/10");
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/5 train=2 trainexp=3/10" + kNoPages);
 }
 
 class BrokenUnitTest;
@@ -77,7 +99,7 @@ TEST_P(BrokenUnitTest, TheLineShowsWhatItCanAndGoesOn) {
     game.Player = (this->*GetParam().unit)();
     game.Train = (this->*GetParam().unit)();
     frames(1);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail);
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + GetParam().tail + kNoPages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, BrokenUnitTest,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver <path of shardline>
+#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver|upgrade <path of shardline>
 #   headless_run.sh deterministic <path of shardline> <file that keeps the trace>
 set -uo pipefail
 
@@ -66,6 +66,7 @@ bad-input)
   expect_refusal "the input script '/dev/zero' is larger than 64 MB" --headless --seconds 5 --input /dev/zero
 
   expect_refusal "--input needs a value" --headless --seconds 5 --input
+  expect_refusal "--screenshot-run needs TIME:PATH, not '5'" --headless --seconds 5 --screenshot-run 5
   expect_refusal "--seed needs a whole number from 0 to 18446744073709551615, not '-1'" --headless --seconds 5 --seed -1
 
   run --headless --seconds 5 --scene "3 Moon"
@@ -98,6 +99,10 @@ screenshot-late)
   expect_error "no screenshot for '$work/late.png': the run ended at 3 s, before 10 s"
   [ -s "$work/early.png" ] || fail "the screenshot inside the run was not written"
   [ ! -e "$work/late.png" ] || fail "a screenshot after the end was written"
+
+  run --headless --seconds 3 --screenshot-run 30:"$work/late.png"
+  expect_exit 1
+  expect_error "no screenshot for '$work/late.png': the run ended at 3 s of run time, before 30 s"
   ;;
 deterministic)
   # The same seeded battle with the same input, run twice, prints the same lines and draws the
@@ -129,9 +134,23 @@ deliver)
   run --headless --seconds 120 --seed 1 --input "$SHARDLINE_RESOURCES/demo/deliver.txt"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 120 ] || fail "expected 120 status lines"
-  grep -q ' train=1 trainexp=[1-9][0-9]*/7$' "$work/out" || fail "the train never gained experience at level 1"
+  grep -q ' train=1 trainexp=[1-9][0-9]*/7 ' "$work/out" || fail "the train never gained experience at level 1"
   last=$(tail -n 1 "$work/out")
   [[ $last == 'status t=120 '*' paused=0 over=0 '*' train=2 trainexp='* ]] || fail "last line: $last"
+  ;;
+upgrade)
+  # The README's upgrade demo: two train level-ups, a card taken on each page, and the second
+  # card's bonus in the line (Second Wind: 30 % more maximum health). The run-time screenshot
+  # catches the second page dealt while it holds the game paused.
+  run --headless --seconds 140 --seed 1 --input "$SHARDLINE_RESOURCES/demo/upgrade.txt" \
+    --screenshot-run 121.2:"$work/dealt.png"
+  expect_exit 0
+  [ "$(grep -c '^status t=' "$work/out")" -eq 140 ] || fail "expected 140 status lines"
+  grep -q ' hp=[0-9]*/230 .* train=2 .* upgrades=1$' "$work/out" || fail "no line after the first card"
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/299 '*' train=3 '*' page=HUD upgrades=2' ]] ||
+    fail "last line: $last"
+  [ "$(head -c 8 "$work/dealt.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the dealt page"
   ;;
 *)
   fail "unknown check '$check'"

@@ -106,6 +106,12 @@ TEST_F(UiDrawTest, OutlinesTheImageShape) {
         EXPECT_TRUE(near(at(40, base + 20), rgba(kGreen)));
         EXPECT_TRUE(near(at(16, base + 20), rgba(kBackground)));
     }
+    draws.ui = {image({20, 20, 40, 40}, kGreen)};
+    draws.ui[0].outline = kRed;
+    draws.ui[0].outlineWidth = 8;
+    render();
+    EXPECT_TRUE(near(at(13, 40), rgba(kRed)));
+    EXPECT_TRUE(near(at(10, 40), rgba(kBackground)));
 }
 
 TEST_F(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {

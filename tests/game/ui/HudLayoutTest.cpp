@@ -22,13 +22,24 @@ void showAll(SceneObject& o) {
     for (const auto& child : o.children()) showAll(*child);
 }
 
-// Every box of the canvas that draws or takes the pointer, but for the pages opened over the
-// HUD, which cover it on purpose.
+// Every box under an object that draws or takes the pointer.
 void collect(const SceneObject& o, std::vector<Element>& out) {
-    if (const auto* page = o.getComponent<UIBaseController>(); page && page->UIType != UITypeID::HUD) return;
     const auto* box = o.getComponent<RectBox>();
     if (box && (o.getComponent<Image>() || o.getComponent<TextLabel>())) out.push_back({o.name(), box->screenRect()});
     for (const auto& child : o.children()) collect(*child, out);
+}
+
+// The canvas in layers that show together: the battle's own (HUD, controls, win label) and one
+// for each page that covers it (the upgrade pages, the game-over page).
+std::vector<std::vector<Element>> layers(const SceneObject& canvas) {
+    std::vector<std::vector<Element>> out(1);
+    for (const auto& child : canvas.children()) {
+        const auto* page = child->getComponent<UIBaseController>();
+        bool covers = page && page->UIType != UITypeID::HUD;
+        if (covers) out.emplace_back();
+        collect(*child, covers ? out.back() : out.front());
+    }
+    return out;
 }
 
 bool inside(const Rect& inner, const Rect& outer) {
@@ -43,9 +54,10 @@ bool apart(const Rect& a, const Rect& b) {
 }
 } // namespace
 
-// The HUD laid out on a portrait screen of the reference shape, a 3:4 tablet and a tall 9:21
-// phone: every element lies on the screen, and no two partly cover each other. One may lie
-// wholly inside another on purpose (the health fill on its frame, the stick in its area).
+// The HUD and each page over it laid out on a portrait screen of the reference shape, a 3:4
+// tablet and a tall 9:21 phone: every element lies on the screen, and no two of one layer
+// partly cover each other. One may lie wholly inside another on purpose (the health fill on its
+// frame, the stick in its area, a card's title on the card).
 class HudLayoutTest : public BattleTest, public ::testing::WithParamInterface<Vec2> {
 protected:
     void SetUp() override {
@@ -62,19 +74,21 @@ TEST_P(HudLayoutTest, EveryElementIsOnTheScreenAndNoTwoOverlap) {
     ASSERT_NE(canvas, nullptr);
     showAll(canvas->object());
     frames(1);
-    std::vector<Element> elements;
-    collect(canvas->object(), elements);
-    ASSERT_GE(elements.size(), 6u);
+    auto all = layers(canvas->object());
+    ASSERT_GE(all.front().size(), 6u);
+    ASSERT_GE(all.size(), 3u); // the two upgrade pages
     const Rect screen{0, 0, GetParam().x, GetParam().y};
-    for (size_t i = 0; i < elements.size(); ++i) {
-        const Element& a = elements[i];
-        EXPECT_TRUE(inside(a.rect, screen)) << a.name << " reaches off the screen";
-        for (size_t j = i + 1; j < elements.size(); ++j) {
-            const Element& b = elements[j];
-            EXPECT_TRUE(apart(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
-                << a.name << " (" << a.rect.x << ", " << a.rect.y << ", " << a.rect.width << " x " << a.rect.height
-                << ") and " << b.name << " (" << b.rect.x << ", " << b.rect.y << ", " << b.rect.width << " x "
-                << b.rect.height << ") overlap";
+    for (const std::vector<Element>& elements : all) {
+        for (size_t i = 0; i < elements.size(); ++i) {
+            const Element& a = elements[i];
+            EXPECT_TRUE(inside(a.rect, screen)) << a.name << " reaches off the screen";
+            for (size_t j = i + 1; j < elements.size(); ++j) {
+                const Element& b = elements[j];
+                EXPECT_TRUE(apart(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
+                    << a.name << " (" << a.rect.x << ", " << a.rect.y << ", " << a.rect.width << " x " << a.rect.height
+                    << ") and " << b.name << " (" << b.rect.x << ", " << b.rect.y << ", " << b.rect.width << " x "
+                    << b.rect.height << ") overlap";
+            }
         }
     }
 }

@@ -1,30 +1,12 @@
 #include "GameManager.h"
 #include "SoundManager.h"
-#include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
+#include "game/ui/WitnessPage.h"
 #include "platform/core/Document.h"
 #include "platform/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
-
-namespace {
-// A page that counts its hooks.
-struct CountingPage : UIBaseController {
-    int enterStarts = 0, enterEnds = 0, exitStarts = 0, exitEnds = 0;
-    void OnEnterStart() override { ++enterStarts; }
-    void OnEnterEnd() override {
-        UIBaseController::OnEnterEnd();
-        ++enterEnds;
-    }
-    void OnExitStart() override { ++exitStarts; }
-    void OnExitEnd() override {
-        UIBaseController::OnExitEnd();
-        ++exitEnds;
-    }
-    static void describe(ComponentDescribe<CountingPage>& d) { describePage(d); }
-};
-} // namespace
 
 class PageStackTest : public EngineTest {
 protected:
@@ -32,15 +14,15 @@ protected:
     GameManager* game = nullptr;
 
     void SetUp() override {
-        ComponentRegistry::add<CountingPage>("CountingPage");
+        ComponentRegistry::add<WitnessPage>("WitnessPage");
         auto doc = Document::parse("pages", R"({"objects": [
             {"name": "Game", "components": [{"type": "GameManager"}]},
             {"name": "UI", "components": [{"type": "UIManager", "fields": {"trainUpgradeUi": {"ref": "train"}}}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-              {"name": "A", "id": "a", "components": [{"type": "RectBox"}, {"type": "CountingPage", "fields": {"UIType": "PlayerUpgrade"}}]},
-              {"name": "B", "id": "b", "components": [{"type": "RectBox"}, {"type": "CountingPage",
+              {"name": "A", "id": "a", "components": [{"type": "RectBox"}, {"type": "WitnessPage", "fields": {"UIType": "PlayerUpgrade"}}]},
+              {"name": "B", "id": "b", "components": [{"type": "RectBox"}, {"type": "WitnessPage",
                  "fields": {"UIType": "Death", "exitOnNewPagePush": true, "PauseGameOnShow": true}}]},
-              {"name": "Train", "id": "train", "components": [{"type": "RectBox"}, {"type": "CountingPage", "fields": {"UIType": "TrainUpgrade"}}]}
+              {"name": "Train", "id": "train", "components": [{"type": "RectBox"}, {"type": "WitnessPage", "fields": {"UIType": "TrainUpgrade"}}]}
             ]}]})");
         engine->scenes().setBuildList({"pages"});
         Scene& scene = engine->createScene("pages", 0);
@@ -50,19 +32,19 @@ protected:
         ui = UIManager::Singleton();
         game = GameManager::Singleton();
     }
-    CountingPage& page(const char* name) {
+    WitnessPage& page(const char* name) {
         for (const auto& root : engine->activeScene()->roots)
-            if (root->name() == "Canvas") return *root->findChild(name)->getComponent<CountingPage>();
+            if (root->name() == "Canvas") return *root->findChild(name)->getComponent<WitnessPage>();
         throw std::logic_error("no page");
     }
 };
 
 TEST_F(PageStackTest, PushWithoutAnimationShowsAtOnceAndPopReentersThePageBelow) {
-    CountingPage& a = page("A");
+    WitnessPage& a = page("A");
     ui->PushUI(&a, false);
     EXPECT_EQ(a.ShowState, UIBaseState::Show);
-    EXPECT_EQ(a.enterStarts, 0);
-    CountingPage& b = page("B");
+    EXPECT_EQ(a.entries, 0);
+    WitnessPage& b = page("B");
     ui->PushUI(&b, true);
     EXPECT_EQ(a.exitStarts, 0); // A does not leave on a new push
     EXPECT_EQ(b.ShowState, UIBaseState::WillShow);
@@ -72,13 +54,13 @@ TEST_F(PageStackTest, PushWithoutAnimationShowsAtOnceAndPopReentersThePageBelow)
     ui->PopUI();
     EXPECT_FALSE(game->IsPauseGame());
     EXPECT_EQ(b.exitStarts, 1);
-    EXPECT_EQ(a.enterStarts, 1); // the page below replays its entry
+    EXPECT_EQ(a.entries, 1); // the page below replays its entry
     EXPECT_EQ(ui->currentDisplayedUI(), &a);
 }
 
 TEST_F(PageStackTest, APageThatLeavesOnANewPushExitsSilentlyAndStaysStacked) {
-    CountingPage& b = page("B");
-    CountingPage& a = page("A");
+    WitnessPage& b = page("B");
+    WitnessPage& a = page("A");
     ui->PushUI(&b, false);
     ui->PushUI(&a, true);
     EXPECT_EQ(b.exitStarts, 1);
@@ -94,7 +76,7 @@ TEST_F(PageStackTest, PoppingAnEmptyStackOnlyResumes) {
 }
 
 TEST_F(PageStackTest, TheTrainUpgradeWaitPushesOnePageAndWaitsInRealTimeForItToClose) {
-    CountingPage& train = page("Train");
+    WitnessPage& train = page("Train");
     ui->OpenTrainUpgradeUi();
     EXPECT_TRUE(ui->IsUIOnTopOfStack(&train)); // the first step runs inside the call
     ui->OpenTrainUpgradeUi();                  // a second level-up waits

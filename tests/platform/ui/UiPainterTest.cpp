@@ -73,7 +73,9 @@ TEST_F(UiPainterTest, PanelGroupOpacitiesMultiplyDownTheTreeAndOutlinesFollowThe
     restGroup->opacity = 0.5f;
     auto& card = image("card", {540, 960}, {200, 200}, &rest);
     card.getComponent<Image>()->color = {1, 1, 1, 0.8f};
-    card.addComponent<Outline>()->effectColor = {0, 1, 0, 1};
+    auto* outline = card.addComponent<Outline>();
+    outline->effectColor = {0, 1, 0, 1};
+    outline->effectDistance = 12;
     auto& title = box("title", {540, 960}, {200, 50}, &rest);
     label(title, "Epic").color = {1, 0, 1, 1};
 
@@ -81,6 +83,7 @@ TEST_F(UiPainterTest, PanelGroupOpacitiesMultiplyDownTheTreeAndOutlinesFollowThe
     ASSERT_EQ(ui.size(), 2u);
     EXPECT_FLOAT_EQ(ui[0].color.a, 0.8f * 0.25f);
     EXPECT_EQ(ui[0].outline, (Color{0, 1, 0, 0.25f}));
+    EXPECT_FLOAT_EQ(ui[0].outlineWidth, 12);
     EXPECT_EQ(ui[1].color, (Color{1, 0, 1, 0.25f}));
     EXPECT_EQ(ui[1].outline, Color::clear());
 
