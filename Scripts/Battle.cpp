@@ -2,8 +2,6 @@
 
 #include "SoundManager.h"
 
-PLATFORM_REGISTER_COMPONENT(Battle);
-
 namespace {
 constexpr int kBattleMusic = 1;
 }

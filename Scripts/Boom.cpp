@@ -5,8 +5,6 @@
 using namespace platform;
 using Tanglewick::EnumSets::HostilityIdentifier;
 
-PLATFORM_REGISTER_COMPONENT(Boom);
-
 void Boom::describe(ComponentDescribe<Boom>& d) {
     d.field("lifeTime", &Boom::lifeTime)
         .field("delayTime", &Boom::delayTime)

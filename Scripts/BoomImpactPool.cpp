@@ -2,8 +2,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(BoomImpactPool);
-
 void BoomImpactPool::describe(ComponentDescribe<BoomImpactPool>& d) { d.field("prefab", &BoomImpactPool::prefab); }
 
 void BoomImpactPool::onCreate() {

@@ -9,8 +9,6 @@
 using namespace platform;
 using Tanglewick::EnumSets::HostilityIdentifier;
 
-PLATFORM_REGISTER_COMPONENT(Bullet);
-
 namespace {
 // The distance test runs on every third moving frame only.
 constexpr int kDistanceTestEvery = 3;

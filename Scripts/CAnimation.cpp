@@ -4,10 +4,10 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(CAnimation);
-
 void CAnimation::describe(ComponentDescribe<CAnimation>& d) {
-    d.field("TrainSprites", &CAnimation::TrainSprites).field("Frametime", &CAnimation::Frametime).field("bLoop", &CAnimation::bLoop);
+    d.field("TrainSprites", &CAnimation::TrainSprites)
+        .field("Frametime", &CAnimation::Frametime)
+        .field("bLoop", &CAnimation::bLoop);
 }
 
 void CAnimation::onCreate() { spr = getComponent<SpriteRenderer>(); }

@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(CameraFollowPlayer);
-
 namespace {
 constexpr float kOrthographicSize = 30;
 constexpr float kCameraDepth = -10;

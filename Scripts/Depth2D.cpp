@@ -6,19 +6,18 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(Depth2D);
-PLATFORM_REGISTER_COMPONENT(Depth2DStart);
-
 void Depth2D::describe(ComponentDescribe<Depth2D>& d) {
-    d.field("spriteRenderer", &Depth2D::spriteRenderer).field("meshRenderer", &Depth2D::meshRenderer).field("offset", &Depth2D::offset);
+    d.field("spriteRenderer", &Depth2D::spriteRenderer)
+        .field("meshRenderer", &Depth2D::meshRenderer)
+        .field("offset", &Depth2D::offset);
 }
 
 void Depth2D::onFrame() {
     if (++counter % 3 != 0) return;
     // Worked out in double: neither a far-off height nor the offset can overflow the order.
     int order = wholeNumber(offset - std::floor(static_cast<double>(object().position().y)));
-    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
-    if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+    if (auto* s = spriteRenderer.get()) s->drawOrder = order;
+    if (auto* m = meshRenderer.get()) m->drawOrder = order;
 }
 
 void Depth2DStart::describe(ComponentDescribe<Depth2DStart>& d) {
@@ -33,6 +32,6 @@ void Depth2DStart::onStart() {
         meshRenderer = getComponent<MeshRenderer>();
     }
     // The sprite renderer wins; the mesh renderer only takes the order without one.
-    if (auto* s = spriteRenderer.get()) s->sortingOrder = order;
-    else if (auto* m = meshRenderer.get()) m->sortingOrder = order;
+    if (auto* s = spriteRenderer.get()) s->drawOrder = order;
+    else if (auto* m = meshRenderer.get()) m->drawOrder = order;
 }

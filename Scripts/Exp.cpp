@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(Exp);
-
 namespace {
 // A pickup further than this from the magnet gives up.
 constexpr float kGiveUpDistance = 30;

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "Unit/UnitInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body2D.h"
@@ -18,7 +16,7 @@ public:
     bool isUsed = false;
     platform::Ref<platform::SceneObject> shadow;
     bool jumpComplete = false;
-    std::function<void()> OnReachCallback;
+    platform::Callback<> OnReachCallback;
 
     // The drop hop.
     void ReStart();

@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(ExpCollectForceField);
-
 std::vector<Ref<Exp>>& ExpCollectForceField::pendingExp() {
     static std::vector<Ref<Exp>> set;
     return set;
@@ -54,8 +52,7 @@ void ExpCollectForceField::onTriggerEnter(Collider2D& other) {
     if (!HasRoom(*unit)) return;
     exp->targetTransform = &object();
     Reserve(*exp);
-    Ref<Exp> caught(exp);
-    exp->OnReachCallback = [caught] {
-        if (auto* e = caught.get()) Unreserve(*e);
-    };
+    // Tied to the pickup, not to this magnet: it may run in a later life of the pickup, after
+    // the magnet has gone.
+    exp->OnReachCallback = {*exp, [exp] { Unreserve(*exp); }};
 }

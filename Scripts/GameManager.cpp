@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(GameManager);
-
 namespace {
 constexpr int kWinSeconds = 300;
 constexpr int kWinEffect = 8;
@@ -35,12 +33,13 @@ void GameManager::describe(ComponentDescribe<GameManager>& d) {
 }
 
 void GameManager::AddOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
-    if (callback && std::find(m_Callbacks.begin(), m_Callbacks.end(), callback) == m_Callbacks.end())
-        m_Callbacks.push_back(callback);
+    Ref<IOnGameLevelChangeCallback> listener(callback);
+    if (callback && std::find(m_Callbacks.begin(), m_Callbacks.end(), listener) == m_Callbacks.end())
+        m_Callbacks.push_back(listener);
 }
 
 void GameManager::RemoveOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback) {
-    m_Callbacks.erase(std::remove(m_Callbacks.begin(), m_Callbacks.end(), callback), m_Callbacks.end());
+    std::erase(m_Callbacks, Ref<IOnGameLevelChangeCallback>(callback));
 }
 
 void GameManager::RegisterInstance() {
@@ -93,8 +92,7 @@ void GameManager::SpawnTick() {
     // Never more calls than the registry can take: past its cap a call only logs a refusal, so a
     // runaway count (1e9, Infinity) spawns the same enemies without looping on for ever.
     float calls = std::min(chapter->SpawnCountValue, static_cast<float>(registry->MaxEnemySet) + 1);
-    for (int i = 0; static_cast<float>(i) < calls; ++i)
-        registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
+    for (int i = 0; static_cast<float>(i) < calls; ++i) registry->SpawnEnemy(SpawnPosition(), currentGameLevel);
 }
 
 Vec3 GameManager::SpawnPosition() const {
@@ -108,11 +106,15 @@ void GameManager::SetCurrentGameLevel(int value) {
     if (value > maxGameLevel) return;
     int preLevel = currentGameLevel;
     currentGameLevel = value;
-    // A copy, so that the set cannot change under the notification.
+    // A copy, so that the set cannot change under the notification. A listener destroyed
+    // without leaving hears nothing and leaves now.
+    std::erase_if(m_Callbacks, [](const Ref<IOnGameLevelChangeCallback>& l) { return !l; });
     auto listeners = m_Callbacks;
-    for (auto* listener : listeners) {
+    for (const auto& listener : listeners) {
+        IOnGameLevelChangeCallback* l = listener.get();
+        if (!l) continue;
         try {
-            listener->OnGameLevelChange(preLevel, currentGameLevel);
+            l->OnGameLevelChange(preLevel, currentGameLevel);
         } catch (const std::exception& e) {
             Log::error(std::string("Exception: ") + e.what());
         }

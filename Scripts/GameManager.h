@@ -9,6 +9,7 @@
 // and restart.
 class GameManager : public SingletonBehaviour<GameManager> {
 public:
+    // Listeners are engine things (components): one destroyed without leaving is skipped.
     struct IOnGameLevelChangeCallback {
         virtual ~IOnGameLevelChangeCallback() = default;
         virtual void OnGameLevelChange(int preLevel, int newLevel) = 0;
@@ -49,7 +50,7 @@ private:
     void SpawnTick();
     platform::Vec3 SpawnPosition() const;
 
-    static inline std::vector<IOnGameLevelChangeCallback*> m_Callbacks;
+    static inline std::vector<platform::Ref<IOnGameLevelChangeCallback>> m_Callbacks;
     int maxGameLevel = 10;
     int currentGameLevel = 1;
     float spawnTimer = 0;

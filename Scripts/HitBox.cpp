@@ -1,8 +1,8 @@
 #include "HitBox.h"
 
-PLATFORM_REGISTER_COMPONENT(HitBox);
-
-void HitBox::describe(platform::ComponentDescribe<HitBox>& d) { d.field("targetDamageable", &HitBox::targetDamageable); }
+void HitBox::describe(platform::ComponentDescribe<HitBox>& d) {
+    d.field("targetDamageable", &HitBox::targetDamageable);
+}
 
 IDamageable* HitBox::GetDamageable() const {
     platform::SceneObject* target = targetDamageable.get();

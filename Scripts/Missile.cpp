@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(Missile);
-
 namespace {
 // The radius a missile asks of its blast (which keeps its own area).
 constexpr float kBlastRadius = 1;

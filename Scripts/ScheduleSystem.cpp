@@ -6,7 +6,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
-ScheduleSystem::TaskWrapper::TaskWrapper(Action action, std::string desc) { AddAction(std::move(action), std::move(desc)); }
+ScheduleSystem::TaskWrapper::TaskWrapper(Action action, std::string desc) {
+    AddAction(std::move(action), std::move(desc));
+}
 
 void ScheduleSystem::TaskWrapper::AddAction(Action action, std::string desc) {
     actions.emplace_back(std::move(action), std::move(desc));

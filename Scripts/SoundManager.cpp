@@ -7,8 +7,6 @@ platform::AudioSource& addSource(platform::SceneObject& parent, std::string name
 }
 } // namespace
 
-PLATFORM_REGISTER_COMPONENT(SoundManager);
-
 void SoundManager::describe(platform::ComponentDescribe<SoundManager>& d) {
     d.field("audioClips", &SoundManager::audioClips)
         .field("sceneAudioClips", &SoundManager::sceneAudioClips)

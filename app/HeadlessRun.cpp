@@ -7,7 +7,6 @@
 
 #include "GameSession.h"
 #include "StatusLine.h"
-#include "platform/core/Random.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/RenderToPng.h"
 
@@ -64,8 +63,8 @@ bool readScript(const std::string& file, HeadlessBackend& backend) {
 int runHeadless(const Options& options) {
     HeadlessBackend backend(1.0 / options.fps);
     if (!options.inputFile.empty() && !readScript(options.inputFile, backend)) return 2;
-    Random::seed(options.seed.value_or(1));
     Engine engine(backend);
+    engine.random().seed(options.seed.value_or(1));
     if (!GameSession::start(engine, options.scene)) return 1;
 
     auto shots = options.screenshots;

@@ -7,8 +7,8 @@
 #include "GameManager.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
-#include "Upgrade/UpgradeManager.h"
 #include "Unit/UnitInfo.h"
+#include "Upgrade/UpgradeManager.h"
 
 namespace {
 std::string number(float v) {
@@ -23,7 +23,8 @@ UnitInfo* unitOf(const platform::Ref<platform::SceneObject>& object) {
 }
 
 std::string characterFields(UnitInfo& unit) {
-    return " hp=" + number(unit.GetResource(ResourceType::Health)) + "/" + number(unit[PropertyType::MaxHealth].Value()) +
+    return " hp=" + number(unit.GetResource(ResourceType::Health)) + "/" +
+           number(unit[PropertyType::MaxHealth].Value()) +
            " backpack=" + number(unit.GetResource(ResourceType::BackpackItemCount)) + "/" +
            number(unit[PropertyType::BackpackMaxCapacity].Value());
 }

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "GameSession.h"
-#include "platform/core/Random.h"
 #include "platform/sdl/SdlBackend.h"
 
 using namespace platform;
@@ -17,8 +16,8 @@ int runWindow(const Options& options) {
         std::fprintf(stderr, "shardline: cannot open a window (%s). Run 'make demo' to play headless.\n", e.what());
         return 1;
     }
-    Random::seed(options.seed.value_or(std::random_device{}()));
     Engine engine(*backend);
+    engine.random().seed(options.seed.value_or(std::random_device{}()));
     if (!GameSession::start(engine, options.scene)) return 1;
     while (!engine.quitRequested()) engine.runFrame();
     return engine.exitCode();

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "GameTypes.h"
 #include "HeadlessRun.h"
 #include "Options.h"
 #include "WindowRun.h"
+#include "platform/EngineTypes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +20,7 @@ int main(int argc, char** argv) {
         std::printf("%s", Options::usage());
         return 0;
     }
+    platform::registerEngineTypes();
+    registerGameTypes();
     return options->headless ? runHeadless(*options) : runWindow(*options);
 }

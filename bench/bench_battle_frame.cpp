@@ -94,7 +94,8 @@ struct LiveBattle {
     bool ready() const { return registry && registry->totalEnemyCount() == kEnemies; }
     int pressing() const {
         int n = 0;
-        for (const Vec3& p : registry->GetEnemyPositions()) n += distance(p.xy(), character->position().xy()) < kPressing;
+        for (const Vec3& p : registry->GetEnemyPositions())
+            n += distance(p.xy(), character->position().xy()) < kPressing;
         return n;
     }
     bool intact() const { return ready() && !game->IsGameOver(); }
@@ -259,7 +260,8 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(double(nav.pathRequests() - searches), benchmark::Counter::kAvgIterations);
     state.counters["allocs/frame"] = benchmark::Counter(double(made.count), benchmark::Counter::kAvgIterations);
     state.counters["KiB new/frame"] = benchmark::Counter(double(made.bytes) / 1024, benchmark::Counter::kAvgIterations);
-    state.counters["shots/s"] = benchmark::Counter(double(battle.shots() - shots) * 60, benchmark::Counter::kAvgIterations);
+    state.counters["shots/s"] =
+        benchmark::Counter(double(battle.shots() - shots) * 60, benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = LiveBattle::inFlight("Bullet");
     state.counters["missiles"] = LiveBattle::inFlight("Missile3");
 }
@@ -297,7 +299,8 @@ void BM_BareBox2DSteps(benchmark::State& state) {
             for (const auto& [slot, pose] : f.poses) {
                 b2Body* b = bodies[slot];
                 if (b->GetType() == b2_dynamicBody) b->SetLinearVelocity(pose);
-                else if (b->GetType() == b2_kinematicBody && !(b->GetPosition() == pose)) b->SetTransform(pose, b->GetAngle());
+                else if (b->GetType() == b2_kinematicBody && !(b->GetPosition() == pose))
+                    b->SetTransform(pose, b->GetAngle());
             }
             world.Step(float(kStep), 8, 3);
             ++steps;
@@ -324,7 +327,8 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
     }
     float widest = 0;
     for (const auto& a : r.agents) widest = std::max(widest, a.shape.radius);
-    auto crowd = NavCrowd::create(*mesh, NavigationSystem::kInitialCapacity, widest, NavigationSystem::kDefaultAvoidance);
+    auto crowd =
+        NavCrowd::create(*mesh, NavigationSystem::kInitialCapacity, widest, NavigationSystem::kDefaultAvoidance);
     std::vector<int> slots;
     for (const auto& a : r.agents) slots.push_back(crowd->add(a.start, a.shape));
     size_t frame = 0;
@@ -337,7 +341,8 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
     for (int i = 0; i < kRecordedFrames; ++i) runFrame();
     for (auto _ : state) runFrame();
     int pressing = 0;
-    for (int s : slots) pressing += distance(crowd->position(s), r.character[(frame - 1) % r.character.size()]) < kPressing;
+    for (int s : slots)
+        pressing += distance(crowd->position(s), r.character[(frame - 1) % r.character.size()]) < kPressing;
     state.counters["pressing"] = pressing;
 }
 } // namespace
@@ -345,4 +350,3 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

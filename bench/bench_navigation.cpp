@@ -36,13 +36,14 @@ Vec2 targetAt(int frame) {
 
 // Spawned as the game does: a ring 5 to 15 away from the target.
 std::vector<Vec2> spawnRing() {
-    Random::seed(7);
+    RandomSource random;
+    random.seed(7);
     std::vector<Vec2> points;
     Vec2 centre = targetAt(0);
     for (int i = 0; i < kAgents; ++i) {
-        Vec2 dir = Random::insideUnitCircle().normalised();
+        Vec2 dir = random.insideUnitCircle().normalised();
         if (dir == Vec2::zero()) dir = {1, 0};
-        points.push_back(centre + dir * Random::range(5.0f, 15.0f));
+        points.push_back(centre + dir * random.range(5.0f, 15.0f));
     }
     return points;
 }
@@ -134,4 +135,3 @@ void avoidanceSettings(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BareCrowdUpdate)->Apply(avoidanceSettings);
 BENCHMARK(BM_NavigationSystemFrame)->Apply(avoidanceSettings);
-BENCHMARK_MAIN();

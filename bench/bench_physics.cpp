@@ -250,4 +250,3 @@ BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DStepRestingEnemies)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurWorldStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OurWorldStepWithCameraContacts)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The game's pools: pre-filling every pool as the loading screen does (time, objects made,
-// allocations and bytes), and get/release pairs on a warm pool as a battle uses it, which must
-// not allocate at all.
+// allocations and bytes), pre-filling one pool of many objects (the time per object must not
+// grow with the pool), and get/release pairs on a warm pool as a battle uses it, which must not
+// allocate at all.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -10,6 +11,7 @@
 
 #include "DataEditors/UnitData.h"
 #include "Utilities/PoolManager.h"
+#include "Utilities/PrefabPool.h"
 #include "platform/core/Engine.h"
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
@@ -97,6 +99,31 @@ void BM_PreFillEveryPool(benchmark::State& state) {
 }
 BENCHMARK(BM_PreFillEveryPool)->Unit(benchmark::kMillisecond);
 
+// One pool of bullets pre-filled at once, kept as the pool manager keeps them: each object is
+// made, switched on (its components wait to start), moved to the kept set and switched off.
+// The time per object stays the same from 10,000 objects to 100,000.
+void BM_PreFillOnePool(benchmark::State& state) {
+    Log::setEchoToStderr(false);
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto battle = std::make_unique<Battle>();
+        PrefabPool pool("Bullet", objects, 5);
+        state.ResumeTiming();
+        pool.InitPrePool([&battle](Ref<SceneObject> o) {
+            battle->engine.keepAcrossLoads(*o);
+            o->setActive(false);
+        });
+        state.PauseTiming();
+        battle.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * objects);
+    state.counters["per object"] = benchmark::Counter(static_cast<double>(state.iterations() * objects),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PreFillOnePool)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Pairs of GetObject and Release through the pool manager, as shots and pickups use it: 100
 // pairs in each battle frame, 10,000 in all. The frames themselves are neither timed nor counted.
 // Neither a bullet (a sprite) nor a pickup (a sprite and a physics body) may allocate.
@@ -117,8 +144,8 @@ void BM_WarmGetRelease(benchmark::State& state) {
     int64_t allocs = 0;
     auto framePairs = [&] {
         allocs += countAllocations([&] {
-            for (int i = 0; i < kPairsPerFrame; ++i) pools.Release(name, &pools.GetObject(name));
-        }).count;
+                      for (int i = 0; i < kPairsPerFrame; ++i) pools.Release(name, &pools.GetObject(name));
+                  }).count;
     };
     for (int frame = 0; frame < kPairs / kPairsPerFrame; ++frame) { // every list at its working size
         framePairs();
@@ -139,5 +166,3 @@ void BM_WarmGetRelease(benchmark::State& state) {
 }
 BENCHMARK(BM_WarmGetRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

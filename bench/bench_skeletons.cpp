@@ -24,5 +24,3 @@ static void BM_FrameWithAnimatedEnemies(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameWithAnimatedEnemies)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

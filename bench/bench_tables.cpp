@@ -42,5 +42,3 @@ void BM_FormulaEvaluation(benchmark::State& state) {
 BENCHMARK(BM_FormulaEvaluation);
 
 } // namespace
-
-BENCHMARK_MAIN();

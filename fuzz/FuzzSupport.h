@@ -10,9 +10,24 @@
 #include <utility>
 #include <vector>
 
+#include "GameTypes.h"
+#include "platform/EngineTypes.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace fuzz {
+
+// Each fuzzer's start: the game's types are known as in the game, an engine runs for the
+// services that game code reaches through it (the weighted draws' random source), and the log
+// is quiet (the tables log every bad record; echoing them would slow fuzzing down).
+inline void Initialize() {
+    platform::registerEngineTypes();
+    registerGameTypes();
+    static platform::HeadlessBackend backend;
+    static platform::Engine engine(backend);
+    platform::Log::setEchoToStderr(false);
+}
 
 // The formula engine has no time limit, so a fuzzed endless loop would hang the run. Formulas
 // are let through only when built from number literals, punctuation and fixed lists of words.
@@ -25,8 +40,10 @@ constexpr std::array<std::string_view, 22> kEndingWords{
     "Min", "var", "const", "true", "false", "null", "undefined", "NaN", "Infinity", "typeof", "this"};
 // Functions, constructors and loops, with a few names to keep things in.
 constexpr std::array<std::string_view, 25> kGuardedWords{
-    "function", "return", "new", "while", "do", "if", "else", "break", "continue", "throw", "try", "catch", "finally",
-    "Object", "Array", "defineProperty", "get", "value", "push", "length", "a", "b", "f", "g", "h"};
+    "function", "return", "new",  "while",  "do",      "if",     "else",  "break",
+    "continue", "throw",  "try",  "catch",  "finally", "Object", "Array", "defineProperty",
+    "get",      "value",  "push", "length", "a",       "b",      "f",     "g",
+    "h"};
 constexpr std::string_view kPunctuation = " \t\r\n+-*/%()<>=!?:&|^~.,;{}'\"";
 
 inline bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
@@ -59,7 +76,8 @@ bool scan(std::string_view text, OnWord onWord) {
 
 // A formula without loops, functions or `new`: it ends by itself, run as it stands.
 inline bool IsSafeFormula(std::string_view text) {
-    return detail::scan(text, [](std::string_view word, std::size_t) { return detail::listed(word, detail::kEndingWords); });
+    return detail::scan(text,
+                        [](std::string_view word, std::size_t) { return detail::listed(word, detail::kEndingWords); });
 }
 
 // Sets the fuel that a formula from GuardFormula burns and the guard that burns it; run
@@ -101,8 +119,5 @@ inline std::optional<std::string> GuardFormula(std::string_view text) {
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
-
-// The tables log every bad record; echoing them would slow fuzzing down.
-inline void SilenceLog() { platform::Log::setEchoToStderr(false); }
 
 } // namespace fuzz

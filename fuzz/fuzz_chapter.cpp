@@ -6,13 +6,14 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
+    fuzz::Initialize();
     return 0;
 }
 
 namespace {
 bool formulasAreSafe(const Chapter& chapter) {
-    bool safe = fuzz::IsSafeFormula(chapter.SpawnTime.value_or("")) && fuzz::IsSafeFormula(chapter.SpawnCount.value_or(""));
+    bool safe =
+        fuzz::IsSafeFormula(chapter.SpawnTime.value_or("")) && fuzz::IsSafeFormula(chapter.SpawnCount.value_or(""));
     for (const auto& unit : chapter.Units) safe = safe && fuzz::IsSafeFormula(unit.FuncValue.value_or(""));
     return safe;
 }
@@ -30,8 +31,7 @@ void exercise(Chapter& chapter) {
     for (int level = 1; level <= 3; ++level) {
         try {
             chapter.GetWeight(level).GetRandom();
-        } catch (const FormulaError&) {
-        }
+        } catch (const FormulaError&) {}
     }
     for (auto& unit : chapter.Units) {
         unit.HandleValue(2);

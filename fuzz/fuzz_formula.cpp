@@ -14,7 +14,7 @@ void refuel() { FormulaEvaluator::Parse("0", fuzz::kFuelRefill); }
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
+    fuzz::Initialize();
     FormulaEvaluator::SetMemoryLimit(kMemoryLimit);
     return 0;
 }
@@ -34,10 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     refuel();
     try {
         FormulaEvaluator::ParseFloat(formula, "lv", level);
-    } catch (const FormulaError&) {
-    }
+    } catch (const FormulaError&) {}
     // Whatever the formula did to the engine, it may fail the formula after it, never the next.
-    if (!FormulaEvaluator::Parse("2 + lv", "lv", 1) && FormulaEvaluator::Parse("2 + lv", "lv", 1) != "3")
-        std::abort();
+    if (!FormulaEvaluator::Parse("2 + lv", "lv", 1) && FormulaEvaluator::Parse("2 + lv", "lv", 1) != "3") std::abort();
     return 0;
 }

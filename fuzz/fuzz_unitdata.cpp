@@ -7,7 +7,7 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
+    fuzz::Initialize();
     return 0;
 }
 
@@ -23,8 +23,7 @@ void exercise(UnitData& record) {
         try {
             record.GetValue_(property.Type);
             if (fuzz::IsSafeFormula(property.FuncValue.value_or(""))) record.GetValue(property.Type, 2);
-        } catch (const DataError&) {
-        }
+        } catch (const DataError&) {}
     }
     Json::GetJson(record);
     Json::GetJson(record, JsonCondition::Logic);

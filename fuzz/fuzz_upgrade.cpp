@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
+    fuzz::Initialize();
     return 0;
 }
 

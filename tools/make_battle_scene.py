@@ -102,7 +102,7 @@ def world():
             x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
             y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
             ground.append({"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
-                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), sortingOrder=-30000)]})
+                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), drawOrder=-30000)]})
     return [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
             comp("Camera", orthographicSize=30, backgroundColor="#2E5A2A"),
@@ -118,7 +118,7 @@ def player():
     slashes = []
     for facing in FACINGS:
         slashes.append({"name": "Slash" + facing, "id": "slash" + facing, "components": [
-            {"type": "SpriteRenderer", "enabled": False, "fields": {"sortingOrder": 20000}},
+            {"type": "SpriteRenderer", "enabled": False, "fields": {"drawOrder": 20000}},
             comp("CAnimation", TrainSprites=["Img/Effect/Slash_%s_%d" % (facing, i) for i in range(4)],
                  Frametime=0.05, bLoop=False)]})
     return {
@@ -145,7 +145,7 @@ def player():
         ],
         "children": [
             {"name": "Shadow", "id": "shadow", "position": [0, -0.95, 0], "scale": 0.7, "components": [
-                comp("SpriteRenderer", sprite="Img/Common/Shadow", sortingOrder=-20000)]},
+                comp("SpriteRenderer", sprite="Img/Common/Shadow", drawOrder=-20000)]},
             {"name": "MeleeRange", "id": "meleeRange", "layer": QUERY, "components": [
                 comp("CircleCollider2D", isTrigger=True, radius=2.6)]},
             {"name": "RangeRange", "id": "rangeRange", "layer": QUERY, "components": [
@@ -157,10 +157,10 @@ def player():
             {"name": "Gun", "id": "gun", "position": [0.8, 0.2, 0]},
             {"name": "Backpack", "id": "backpack", "active": False, "position": [0, 1.6, 0], "children": [
                 {"name": "Frame", "scale": [1.6, 0.34, 1], "components": [
-                    comp("SpriteRenderer", sprite="Img/Common/Block", color="#202020", sortingOrder=21000)]},
+                    comp("SpriteRenderer", sprite="Img/Common/Block", color="#202020", drawOrder=21000)]},
                 {"name": "Gauge", "scale": [1.5, 0.24, 1], "children": [
                     {"name": "Fill", "id": "backpackFill", "position": [0, -1, 0], "components": [
-                        comp("SpriteRenderer", sprite="Img/Common/Block", color="#5FE0FF", sortingOrder=21001)]}]}]},
+                        comp("SpriteRenderer", sprite="Img/Common/Block", color="#5FE0FF", drawOrder=21001)]}]}]},
         ] + slashes,
     }
 
@@ -181,7 +181,7 @@ def track():
             rails.append({"name": "Rail", "position": [x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0],
                           "rotation": math.degrees(math.atan2(y1 - y0, x1 - x0)),
                           "scale": [length / pieces / RAIL_LENGTH, 1, 1],
-                          "components": [comp("SpriteRenderer", sprite="Img/Train/Rail", sortingOrder=-25000)]})
+                          "components": [comp("SpriteRenderer", sprite="Img/Train/Rail", drawOrder=-25000)]})
     return {"name": "Track", "children": anchors + rails}
 
 
@@ -204,7 +204,7 @@ def share_zone():
         comp("CircleCollider2D", isTrigger=True, radius=ZONE_RADIUS),
         comp("TrainShare", ShardProportion=ref("shardBar"), ShardNeedTime=3)], "children": [
         {"name": "ZoneMark", "components": [
-            comp("SpriteRenderer", sprite="Img/Train/ShareZone", sortingOrder=-24000)]},
+            comp("SpriteRenderer", sprite="Img/Train/ShareZone", drawOrder=-24000)]},
         {"name": "ShardBarCanvas", "position": [0, 2.6, 0], "scale": 0.01, "components": [
             comp("Canvas", space="World", referenceResolution=[440, 64])], "children": [bar]}]}
 
@@ -219,7 +219,7 @@ def locomotive(anchors):
     me = ref("locomotive")
     return {"name": "Locomotive", "id": "locomotive", "layer": TRAIN, "position": car_start(0), "components": [
         comp("TrainController", _id="Train", _level=1, isMotor=True)] + car_body() + [
-        comp("SpriteRenderer", sprite=sprites[HEADINGS.index("Up")], sortingOrder=start_order(0)),
+        comp("SpriteRenderer", sprite=sprites[HEADINGS.index("Up")], drawOrder=start_order(0)),
         comp("Depth2D", spriteRenderer=me, offset=CAR_ORDER),
         comp("TrainPathController", trainController=me, rb=me, pathAnchors=anchors, trainTransform=me,
              isMotor=True, m_directionSprites=sprites, m_SpriteRenderer=me)],
@@ -231,10 +231,10 @@ def carriage(index, name, weapon, anchors):
     Its speed is the train unit's, so that the whole train keeps together."""
     me = name[0].lower() + name[1:]
     directions = [{"name": h, "id": me + h, "active": h == "Up", "components": [
-        comp("SpriteRenderer", sprite="Img/Train/Carriage_" + h, sortingOrder=start_order(index)),
+        comp("SpriteRenderer", sprite="Img/Train/Carriage_" + h, drawOrder=start_order(index)),
         comp("TrainSegment", trainController=ref(me), turretsTransform=[ref(me + h + "Mount")])], "children": [
         {"name": "Mount", "id": me + h + "Mount", "position": MOUNT, "components": [
-            comp("SpriteRenderer", sprite="Img/Train/Mount", sortingOrder=30000)]}]} for h in HEADINGS]
+            comp("SpriteRenderer", sprite="Img/Train/Mount", drawOrder=30000)]}]} for h in HEADINGS]
     return {"name": name, "id": me, "layer": TRAIN, "position": car_start(index), "components": [
         comp("TrainController", _id="TrainCarriage", _level=1, isMotor=False, turretPrefab=weapon)] + car_body() + [
         comp("Depth2D", spriteRenderer=ref(me + "Up"), offset=CAR_ORDER),

@@ -53,12 +53,11 @@ public:
     std::vector<UnitWeight> Units;
 
     static constexpr auto JsonMembers() {
-        return std::tuple_cat(NameTree<Chapter>::JsonMembers(),
-                              std::tuple{member("SpawnTime", &Chapter::SpawnTime),
-                                         member("SpawnTimeValue", &Chapter::SpawnTimeValue),
-                                         member("SpawnCount", &Chapter::SpawnCount),
-                                         member("SpawnCountValue", &Chapter::SpawnCountValue),
-                                         member("Units", &Chapter::Units)});
+        return std::tuple_cat(
+            NameTree<Chapter>::JsonMembers(),
+            std::tuple{member("SpawnTime", &Chapter::SpawnTime), member("SpawnTimeValue", &Chapter::SpawnTimeValue),
+                       member("SpawnCount", &Chapter::SpawnCount), member("SpawnCountValue", &Chapter::SpawnCountValue),
+                       member("Units", &Chapter::Units)});
     }
 
     // Brings the weights, SpawnTimeValue and SpawnCountValue to level; nothing when it is the

@@ -36,7 +36,8 @@ platform::Color RarityColor(UpgradeRarity rarity) {
 
 void Upgrade::AddGroup() {
     for (const auto& rarity : kUpgradeRarityNames) {
-        bool taken = std::any_of(Groups.begin(), Groups.end(), [&](const BonusGroup& g) { return g.Rarity == rarity.Value; });
+        bool taken =
+            std::any_of(Groups.begin(), Groups.end(), [&](const BonusGroup& g) { return g.Rarity == rarity.Value; });
         if (taken) continue;
         Groups.push_back({rarity.Value, 1, std::vector<LevelUpBonus>{}});
         std::stable_sort(Groups.begin(), Groups.end(), [](const BonusGroup& a, const BonusGroup& b) {

@@ -13,8 +13,8 @@
 enum class UpgradeRarity : std::int32_t { Crude = 0, Normal = 1, Rare = 2, Epic = 3, Legendary = 4 };
 
 inline constexpr EnumName<UpgradeRarity> kUpgradeRarityNames[] = {
-    {UpgradeRarity::Crude, "Crude"},   {UpgradeRarity::Normal, "Normal"},       {UpgradeRarity::Rare, "Rare"},
-    {UpgradeRarity::Epic, "Epic"},     {UpgradeRarity::Legendary, "Legendary"},
+    {UpgradeRarity::Crude, "Crude"}, {UpgradeRarity::Normal, "Normal"},       {UpgradeRarity::Rare, "Rare"},
+    {UpgradeRarity::Epic, "Epic"},   {UpgradeRarity::Legendary, "Legendary"},
 };
 constexpr std::span<const EnumName<UpgradeRarity>> EnumNamesOf(UpgradeRarity) { return kUpgradeRarityNames; }
 
@@ -68,12 +68,11 @@ public:
     std::vector<BonusGroup> Groups;
 
     static constexpr auto JsonMembers() {
-        return std::tuple_cat(NameTree<Upgrade>::JsonMembers(),
-                              std::tuple{member("bonusName", &Upgrade::bonusName),
-                                         member("bonusDescription", &Upgrade::bonusDescription),
-                                         member("Conditions", &Upgrade::Conditions),
-                                         member("Conflicts", &Upgrade::Conflicts),
-                                         member("Weapons", &Upgrade::Weapons), member("Groups", &Upgrade::Groups)});
+        return std::tuple_cat(
+            NameTree<Upgrade>::JsonMembers(),
+            std::tuple{member("bonusName", &Upgrade::bonusName), member("bonusDescription", &Upgrade::bonusDescription),
+                       member("Conditions", &Upgrade::Conditions), member("Conflicts", &Upgrade::Conflicts),
+                       member("Weapons", &Upgrade::Weapons), member("Groups", &Upgrade::Groups)});
     }
 
     // Editing aid: adds a group of weight 1 for the first rarity without one, then keeps the

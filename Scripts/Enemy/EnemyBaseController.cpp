@@ -1,21 +1,19 @@
 #include "Enemy/EnemyBaseController.h"
 
 #include "Depth2D.h"
-#include "HurtFlash.h"
 #include "Enemy/EnemyManager.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
+#include "HurtFlash.h"
 #include "Utilities/PoolManager.h"
-#include "platform/core/WholeNumber.h"
 #include "platform/core/Random.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
 using Tanglewick::EnumSets::EnemyBehaviour;
 using Tanglewick::EnumSets::HostilityIdentifier;
-
-PLATFORM_REGISTER_COMPONENT(EnemyBaseController);
 
 namespace {
 constexpr float kContactForce = 10;
@@ -28,7 +26,7 @@ void EnemyBaseController::describe(ComponentDescribe<EnemyBaseController>& d) { 
 
 void EnemyBaseController::onCreate() {
     m_Schedule = ScheduleSystem();
-    m_AnimController = std::make_unique<EntityAnimationController>(animation, walkAnimName);
+    m_AnimController = std::make_unique<EntityAnimationController>(*this, animation, walkAnimName);
     unitInfo = getComponent<UnitInfo>();
 }
 
@@ -94,8 +92,7 @@ void EnemyBaseController::OnUpdate() {
         }
     }
     if (m_EntityInternalTimer > 0) RunBehaviour(_behaviour);
-    if (DamageableTime > 0 && damageable && damageableOwner &&
-        Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
+    if (DamageableTime > 0 && damageable && Prop(PropertyType::DmgCD) <= m_EntityInternalTimer - DamageableTime) {
         DoDamage(*damageable, wholeNumber(Prop(PropertyType::Dmg)), kContactForce);
         DamageableTime = m_EntityInternalTimer;
     }
@@ -152,15 +149,20 @@ void EnemyBaseController::Dead() {
     if (auto* a = attackBounds.get()) a->setEnabled(false);
     if (auto* h = hitBounds.get()) h->setEnabled(false);
     m_AnimController->Play(deadAnimName, false, 0);
-    m_Schedule.Delay(0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
-        .Delay(2, [this] {
-            // The enemy goes also when its loot roll fails, instead of haunting the register.
-            struct MarkForRemoval {
-                EnemyBaseController& e;
-                ~MarkForRemoval() { e.NeedRemove = true; }
-            } mark{*this};
-            SpawnRewardOnKill();
-        }, "EnemyBaseController");
+    m_Schedule
+        .Delay(
+            0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
+        .Delay(
+            2,
+            [this] {
+                // The enemy goes also when its loot roll fails, instead of haunting the register.
+                struct MarkForRemoval {
+                    EnemyBaseController& e;
+                    ~MarkForRemoval() { e.NeedRemove = true; }
+                } mark{*this};
+                SpawnRewardOnKill();
+            },
+            "EnemyBaseController");
     _behaviour = EnemyBehaviour::AfterDeath;
 }
 
@@ -227,7 +229,6 @@ void EnemyBaseController::onTriggerEnter(Collider2D& other) {
     HitBox* hitBox = other.object().getComponent<HitBox>();
     if (!hitBox) return;
     damageable = hitBox->GetDamageable();
-    damageableOwner = dynamic_cast<Component*>(damageable);
     if (!damageable) return;
     DoDamage(*damageable, wholeNumber(Prop(PropertyType::Dmg)), kContactForce);
     DamageableTime = m_EntityInternalTimer;
@@ -238,7 +239,6 @@ void EnemyBaseController::onTriggerExit(Collider2D& other) {
     if (_behaviour == EnemyBehaviour::ChaseTarget || _behaviour == EnemyBehaviour::Attack)
         _behaviour = EnemyBehaviour::ChaseTarget;
     damageable = nullptr;
-    damageableOwner = nullptr;
     DamageableTime = -1;
 }
 

@@ -100,9 +100,8 @@ private:
     bool Holds(const platform::NavAgent* agent) const { return agent && agent->enabled(); }
 
     float DamageableTime = -1;
-    // The character's damage target while the contact lasts; its owner tells whether it lives.
-    IDamageable* damageable = nullptr;
-    platform::Ref<platform::Component> damageableOwner;
+    // The character's damage target while the contact lasts.
+    platform::Ref<IDamageable> damageable;
     float m_EntityInternalTimer = 0;
     platform::TweenSequence hurtEffectTweenSequence;
     EnemyBehaviour _behaviour = EnemyBehaviour::ChaseTarget;

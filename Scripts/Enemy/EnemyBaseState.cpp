@@ -5,8 +5,6 @@
 #include "DataEditors/UnitData.h"
 #include "platform/core/WholeNumber.h"
 
-PLATFORM_REGISTER_DATA_ASSET(EnemyBaseState);
-
 void EnemyBaseState::describe(platform::DataAssetDescribe<EnemyBaseState>& d) {
     d.field("minLevelRequired", &EnemyBaseState::minLevelRequired)
         .field("maxLevelRequired", &EnemyBaseState::maxLevelRequired)

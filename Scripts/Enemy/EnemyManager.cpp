@@ -12,8 +12,6 @@
 using namespace platform;
 using Tanglewick::EnumSets::EnemyBehaviour;
 
-PLATFORM_REGISTER_COMPONENT(EnemyManager);
-
 void EnemyManager::describe(ComponentDescribe<EnemyManager>& d) {
     d.field("enemyData", &EnemyManager::enemyData)
         .field("enemyTarget", &EnemyManager::enemyTarget)

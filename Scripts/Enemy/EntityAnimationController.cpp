@@ -2,10 +2,12 @@
 
 using namespace platform;
 
-EntityAnimationController::EntityAnimationController(Ref<SkeletonAnimation> a, std::string defaultName)
-    : animation(std::move(a)), currentAnim{std::move(defaultName)} {}
+EntityAnimationController::EntityAnimationController(const Tracked& o, Ref<SkeletonAnimation> a,
+                                                     std::string defaultName)
+    : owner(o), animation(std::move(a)), currentAnim{std::move(defaultName)} {}
 
-void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID, std::function<void()> OnComplete) {
+void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID,
+                                     std::function<void()> OnComplete) {
     if (trackID < 0) return;
     while (static_cast<size_t>(trackID) >= currentAnim.size()) currentAnim.emplace_back();
     if (currentAnim[trackID] == animName) return;
@@ -13,11 +15,11 @@ void EntityAnimationController::Play(const std::string& animName, bool loop, int
     SkeletonAnimation* skeleton = animation.get();
     if (!skeleton) return;
     auto entry = skeleton->state().setAnimation(trackID, animName, loop);
-    entry->onComplete = [this, loop, trackID, OnComplete](TrackEntry&) {
-        if (loop) return;
-        if (OnComplete) OnComplete();
-        currentAnim[trackID] = "";
-    };
+    entry->onComplete = {owner, [this, loop, trackID, OnComplete](TrackEntry&) {
+                             if (loop) return;
+                             if (OnComplete) OnComplete();
+                             currentAnim[trackID] = "";
+                         }};
 }
 
 void EntityAnimationController::Stop(int trackID) {

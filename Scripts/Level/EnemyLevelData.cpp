@@ -1,7 +1,5 @@
 #include "Level/EnemyLevelData.h"
 
-PLATFORM_REGISTER_DATA_ASSET(EnemyLevelData);
-
 void EnemyLevelData::describe(platform::DataAssetDescribe<EnemyLevelData>& d) {
     d.field("entityLevels", &EnemyLevelData::entityLevels);
 }

@@ -4,10 +4,8 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(PlayerAnimationController);
-
 void PlayerAnimationController::describe(ComponentDescribe<PlayerAnimationController>& d) {
-    d.field("animation", &PlayerAnimationController::animation)
+    d.required("animation", &PlayerAnimationController::animation)
         .field("MoveAni", &PlayerAnimationController::MoveAni)
         .field("AttackAni", &PlayerAnimationController::AttackAni)
         .field("IdleAni", &PlayerAnimationController::IdleAni)
@@ -29,12 +27,11 @@ void PlayerAnimationController::Play(const std::string& animName, bool loop, int
     bLock = locke;
     lastAniName = animName;
     entry->timeScale = playSpeed;
-    if (OnStart) OnStart();
-    Ref<PlayerAnimationController> self(this);
-    entry->onComplete = [self, OnComplete](TrackEntry&) {
-        if (OnComplete) OnComplete();
-        if (auto* c = self.get()) c->bLock = false;
-    };
+    OnStart();
+    entry->onComplete = {*this, [this, OnComplete](TrackEntry&) {
+                             OnComplete();
+                             bLock = false;
+                         }};
 }
 
 void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementState, PlayerAttackState attackState,
@@ -51,7 +48,9 @@ void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementS
 
 void PlayerAnimationController::InitAnimationTracks() { Play(IdleAni[0], true, 0, 1, nullptr, nullptr, false); }
 void PlayerAnimationController::Idle() { Play(ByDirection(IdleAni), true, 0, 1, nullptr, nullptr, false); }
-void PlayerAnimationController::Walk() { Play(ByDirection(MoveAni), true, 0, m_MeleeAttackSpeed, nullptr, nullptr, false); }
+void PlayerAnimationController::Walk() {
+    Play(ByDirection(MoveAni), true, 0, m_MeleeAttackSpeed, nullptr, nullptr, false);
+}
 void PlayerAnimationController::MeleeAttack() {
     Play(ByDirection(AttackAni), false, 0, m_MeleeAttackSpeed, m_OnMeleeAttack, nullptr, true);
 }

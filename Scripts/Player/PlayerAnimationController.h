@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -16,11 +15,12 @@ class PlayerController;
 // started last, and every request while a locked animation plays, change nothing.
 class PlayerAnimationController : public platform::Component {
 public:
-    using Action = std::function<void()>;
+    using Action = platform::Callback<>;
 
     void Play(const std::string& animName, bool loop, int trackIndex, float playSpeed, const Action& OnStart,
               Action OnComplete, bool locke);
-    void SetPlayerAnimation(PlayerMovementState movementState, PlayerAttackState attackState, PlayerSkillState skillState);
+    void SetPlayerAnimation(PlayerMovementState movementState, PlayerAttackState attackState,
+                            PlayerSkillState skillState);
     void InitAnimationTracks();
     void Idle();
     void Walk();
@@ -33,7 +33,9 @@ public:
     PlayerAnimationController& SetSkillOnComplete(PlayerSkillState skill, Action action);
     // The stored action; a skill without one is an error (std::out_of_range).
     const Action& SkillOnStart(PlayerSkillState skill) const { return m_SkillsOnAnimationStartEvents.at(skill); }
-    const Action& SkillOnInterrupt(PlayerSkillState skill) const { return m_SkillsOnAnimationInterruptEvents.at(skill); }
+    const Action& SkillOnInterrupt(PlayerSkillState skill) const {
+        return m_SkillsOnAnimationInterruptEvents.at(skill);
+    }
     const Action& SkillOnComplete(PlayerSkillState skill) const { return m_SkillsOnAnimationCompleteEvents.at(skill); }
     PlayerAnimationController& SetOnMeleeAttackAction(Action action);
     PlayerAnimationController& SetOnRangeAttackAction(Action action);

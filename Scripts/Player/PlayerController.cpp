@@ -18,8 +18,6 @@
 using namespace platform;
 using Tanglewick::EnumSets::HostilityIdentifier;
 
-PLATFORM_REGISTER_COMPONENT(PlayerController);
-
 namespace {
 constexpr int kHurtEffect = 0;
 constexpr int kAutoAttackEffect = 9;
@@ -31,7 +29,7 @@ const Color kHurtRed{1, 0, 0, 1};
 
 void PlayerController::describe(ComponentDescribe<PlayerController>& d) {
     d.field("stateData", &PlayerController::stateData)
-        .field("animationController", &PlayerController::animationController)
+        .required("animationController", &PlayerController::animationController)
         .field("hitBox", &PlayerController::hitBox)
         .field("attackBox", &PlayerController::attackBox)
         .field("contactFilter", &PlayerController::contactFilter)
@@ -40,7 +38,7 @@ void PlayerController::describe(ComponentDescribe<PlayerController>& d) {
         .field("AttackRangeContactFilter", &PlayerController::AttackRangeContactFilter)
         .field("gunFireTransform", &PlayerController::gunFireTransform)
         .field("shadow", &PlayerController::shadow)
-        .field("rigidbody2d", &PlayerController::rigidbody2d)
+        .required("rigidbody2d", &PlayerController::rigidbody2d)
         .field("backpackStatus", &PlayerController::backpackStatus)
         .field("backpackStatusFill", &PlayerController::backpackStatusFill)
         .field("shardPickUpRadiusBound", &PlayerController::shardPickUpRadiusBound)
@@ -65,9 +63,10 @@ void PlayerController::onStart() {
     if (!unitInfo) throw std::logic_error("PlayerController needs a UnitInfo on its object");
     PlayerAnimationController& anim = *animationController;
     anim.InitAnimationTracks();
-    anim.SetOnMeleeAttackAction([this] { OnPlayerMeleeAttack(); }).SetOnRangeAttackAction([this] { OnPlayerRangeAttack(); });
-    anim.SetSkillOnStart(PlayerSkillState::Fly, [this] { OnPlayerDashStart(); });
-    anim.SetSkillOnComplete(PlayerSkillState::Fly, [this] { OnPlayerDashEnd(); });
+    anim.SetOnMeleeAttackAction({this, &PlayerController::OnPlayerMeleeAttack})
+        .SetOnRangeAttackAction({this, &PlayerController::OnPlayerRangeAttack});
+    anim.SetSkillOnStart(PlayerSkillState::Fly, {this, &PlayerController::OnPlayerDashStart});
+    anim.SetSkillOnComplete(PlayerSkillState::Fly, {this, &PlayerController::OnPlayerDashEnd});
     unitInfo->SetCallBack(ResourceType::BackpackItemCount, {this, &PlayerController::OnBackpackItemCountChange});
     unitInfo->SetCallBack(PropertyType::ShardPickupRadius, {this, &PlayerController::OnShardPickupRadiusChange});
     unitInfo->SetCallBack(PropertyType::MoveSpeed, {this, &PlayerController::OnWalkSpeedChange});
@@ -210,7 +209,8 @@ void PlayerController::AvoidObstacle(const Collision2D& c) {
 }
 
 void PlayerController::OnBackpackItemCountChange(float value) {
-    if (auto* status = backpackStatus.get()) status->setActive(unitInfo->GetResource(ResourceType::BackpackItemCount) != 0);
+    if (auto* status = backpackStatus.get())
+        status->setActive(unitInfo->GetResource(ResourceType::BackpackItemCount) != 0);
     float capacity = Prop(PropertyType::BackpackMaxCapacity);
     // No capacity: an empty bar rather than a fill at an infinite or undefined height.
     float ratio = capacity > 0 ? value / capacity : 0.0f;
@@ -235,7 +235,10 @@ void PlayerController::DoDamage(IDamageable& damageable, int damageValue, float 
     damageable.DamageTaken(damageValue, force);
 }
 
-void PlayerController::OnPlayerMeleeAttack() { m_ScheduleSystem.Delay(kMeleeHitDelay, [this] { MeleeHit(); }, "[Unknown]"); }
+void PlayerController::OnPlayerMeleeAttack() {
+    m_ScheduleSystem.Delay(
+        kMeleeHitDelay, [this] { MeleeHit(); }, "[Unknown]");
+}
 
 void PlayerController::MeleeHit() {
     Ref<CAnimation> effects[] = {AttackEffectUp, AttackEffectDown, AttackEffectLeft, AttackEffectRight};

@@ -6,8 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 
-PLATFORM_REGISTER_DATA_ASSET(PlayerStateData);
-
 void PlayerStateData::describe(platform::DataAssetDescribe<PlayerStateData>& d) {
     d.field("maxHealth", &PlayerStateData::maxHealth)
         .field("walkSpeed", &PlayerStateData::walkSpeed)
@@ -23,28 +21,32 @@ void PlayerStateData::describe(platform::DataAssetDescribe<PlayerStateData>& d) 
         .field("shardPickUpRadius", &PlayerStateData::shardPickUpRadius);
 }
 
-std::vector<PlayerStateData::IOnPlayerDeadCallback*>& PlayerStateData::callbacks() {
-    static std::vector<IOnPlayerDeadCallback*> set;
+std::vector<platform::Ref<PlayerStateData::IOnPlayerDeadCallback>>& PlayerStateData::callbacks() {
+    static std::vector<platform::Ref<IOnPlayerDeadCallback>> set;
     return set;
 }
 
 void PlayerStateData::AddOnPlayerDeadCallback(IOnPlayerDeadCallback* callback) {
     auto& set = callbacks();
-    if (callback && std::find(set.begin(), set.end(), callback) == set.end()) set.push_back(callback);
+    platform::Ref<IOnPlayerDeadCallback> listener(callback);
+    if (callback && std::find(set.begin(), set.end(), listener) == set.end()) set.push_back(listener);
 }
 
 void PlayerStateData::RemoveOnPlayerDeadCallback(IOnPlayerDeadCallback* callback) {
-    auto& set = callbacks();
-    set.erase(std::remove(set.begin(), set.end(), callback), set.end());
+    std::erase(callbacks(), platform::Ref<IOnPlayerDeadCallback>(callback));
 }
 
 void PlayerStateData::SetHealth(int v) {
     if (m_Health == v) return;
     m_Health = v;
-    if (OnHealthChange) OnHealthChange(v);
+    OnHealthChange(v);
     if (v > 0) return;
+    // A listener destroyed without leaving hears nothing and leaves now.
+    std::erase_if(callbacks(), [](const platform::Ref<IOnPlayerDeadCallback>& l) { return !l; });
     auto listeners = callbacks();
-    for (auto* l : listeners) {
+    for (const auto& listener : listeners) {
+        IOnPlayerDeadCallback* l = listener.get();
+        if (!l) continue;
         try {
             l->OnPlayerDead();
         } catch (const std::exception& e) {

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Player/PlayerUpgrade.h"
+#include "platform/core/Callback.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Describe.h"
 
@@ -13,6 +13,7 @@
 // The battle's live stats are the unit's properties; only bulletPerShot of the copy is read.
 class PlayerStateData : public platform::DataAsset {
 public:
+    // Listeners are engine things (components): one destroyed without leaving is skipped.
     struct IOnPlayerDeadCallback {
         virtual ~IOnPlayerDeadCallback() = default;
         virtual void OnPlayerDead() = 0;
@@ -27,10 +28,10 @@ public:
     // Applies a player card; another kind of card is an invalid cast and changes nothing.
     void ApplyBonus(const LevelUpBonusCardData& cardData);
 
-    std::function<void(int)> OnMaxHealthChange, OnMeleeDamageChange, OnRangeDamageChange, OnBackpackMaxCapacityChange,
+    platform::Callback<int> OnMaxHealthChange, OnMeleeDamageChange, OnRangeDamageChange, OnBackpackMaxCapacityChange,
         OnHealthChange, OnBackpackItemCountChange, OnBulletPerShotChange;
-    std::function<void(float)> OnWalkSpeedChange, OnMeleeAttackSpeedChange, OnRangeAttackSpeedChange,
-        OnMeleeForceChange, OnRangeForceChange, OnDashSpeedChange, OnShardPickUpRadiusChange;
+    platform::Callback<float> OnWalkSpeedChange, OnMeleeAttackSpeedChange, OnRangeAttackSpeedChange, OnMeleeForceChange,
+        OnRangeForceChange, OnDashSpeedChange, OnShardPickUpRadiusChange;
 
     int MaxHealth() const { return maxHealth; }
     void SetMaxHealth(int v) { Write(maxHealth, v, OnMaxHealthChange); }
@@ -71,9 +72,9 @@ private:
     static void Write(T& field, T v, const E& event) {
         if (field == v) return;
         field = v;
-        if (event) event(v);
+        event(v);
     }
-    static std::vector<IOnPlayerDeadCallback*>& callbacks();
+    static std::vector<platform::Ref<IOnPlayerDeadCallback>>& callbacks();
 
     int baseMaxHealth = 0;
     float baseWalkSpeed = 0;

@@ -2,8 +2,6 @@
 
 #include <typeinfo>
 
-PLATFORM_REGISTER_DATA_ASSET(PlayerUpgrade);
-
 void PlayerUpgrade::describe(platform::DataAssetDescribe<PlayerUpgrade>& d) {
     describeCard(d);
     d.field("healthModifier", &PlayerUpgrade::healthModifier)

@@ -17,7 +17,9 @@ public:
     int extraBulletPerShot = 0;
     float shardPickupRadiusModifier = 0;
 
-    Tanglewick::EnumSets::LevelUpDataType dataType() const override { return Tanglewick::EnumSets::LevelUpDataType::Player; }
+    Tanglewick::EnumSets::LevelUpDataType dataType() const override {
+        return Tanglewick::EnumSets::LevelUpDataType::Player;
+    }
     // Adds every modifier of another player card; another kind of card is an invalid cast.
     PlayerUpgrade& Combine(const LevelUpBonusCardData& cardData) override;
 

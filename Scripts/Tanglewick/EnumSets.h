@@ -7,7 +7,14 @@
 // Enumerations shared across the game, each with its names for the data tables.
 namespace Tanglewick::EnumSets {
 
-enum class EntityType : std::int32_t { PigMan = 0, TreeMonster = 1, Player = 2, DynamicObject = 3, StaticObject = 4, UnDefined = 5 };
+enum class EntityType : std::int32_t {
+    PigMan = 0,
+    TreeMonster = 1,
+    Player = 2,
+    DynamicObject = 3,
+    StaticObject = 4,
+    UnDefined = 5
+};
 
 inline constexpr EnumName<EntityType> kEntityTypeNames[] = {
     {EntityType::PigMan, "PigMan"},
@@ -41,10 +48,8 @@ constexpr std::span<const EnumName<TrainWeaponType>> EnumNamesOf(TrainWeaponType
 enum class HostilityIdentifier : std::int32_t { Hostile = 0, Friendly = 1, Player = 2, Object = 3, UnDefined = 4 };
 
 inline constexpr EnumName<HostilityIdentifier> kHostilityIdentifierNames[] = {
-    {HostilityIdentifier::Hostile, "Hostile"},
-    {HostilityIdentifier::Friendly, "Friendly"},
-    {HostilityIdentifier::Player, "Player"},
-    {HostilityIdentifier::Object, "Object"},
+    {HostilityIdentifier::Hostile, "Hostile"},     {HostilityIdentifier::Friendly, "Friendly"},
+    {HostilityIdentifier::Player, "Player"},       {HostilityIdentifier::Object, "Object"},
     {HostilityIdentifier::UnDefined, "UnDefined"},
 };
 constexpr std::span<const EnumName<HostilityIdentifier>> EnumNamesOf(HostilityIdentifier) {

@@ -6,13 +6,12 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(Anchor);
-
 void Anchor::describe(ComponentDescribe<Anchor>& d) { d.field("linkedAnchors", &Anchor::linkedAnchors); }
 
 Anchor* Anchor::GetRandomAnchor(const Anchor* exclude) const {
     std::vector<Ref<Anchor>> candidates = linkedAnchors;
-    auto first = std::find_if(candidates.begin(), candidates.end(), [exclude](const Ref<Anchor>& a) { return a == exclude; });
+    auto first =
+        std::find_if(candidates.begin(), candidates.end(), [exclude](const Ref<Anchor>& a) { return a == exclude; });
     if (first != candidates.end()) candidates.erase(first);
     if (candidates.empty()) return nullptr;
     return candidates[Random::range(0, static_cast<int>(candidates.size()))].get();

@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(ShardManager);
-
 namespace {
 constexpr const char* kShardPool = "Shard";
 constexpr int kDeliveredEffect = 3;
@@ -57,7 +55,8 @@ Routine ShardManager::MoveShardsToTrain() {
     else holders.emplace_back(shard, flight);
     UnitInfo& player = *playerUnitInfo;
     player.SetResource(ResourceType::BackpackItemCount, player.GetResource(ResourceType::BackpackItemCount) - 1);
-    if (!body) Log::error("ShardManager: the \"Shard\" template has no 2D body to fly with; the shard is delivered at once");
+    if (!body)
+        Log::error("ShardManager: the \"Shard\" template has no 2D body to fly with; the shard is delivered at once");
 
     for (;;) {
         // Destroyed, or released (and perhaps taken by a later flight) under the flight: the

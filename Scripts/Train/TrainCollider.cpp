@@ -1,3 +1,1 @@
 #include "Train/TrainCollider.h"
-
-PLATFORM_REGISTER_COMPONENT(TrainCollider);

@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainController);
-
 namespace {
 constexpr int kEngineEffect = 1;
 // An enemy that runs into a car is thrown back along its approach at this speed.

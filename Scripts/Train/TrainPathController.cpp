@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainPathController);
-
 namespace {
 // Not tan 22.5 (0.4142): a step within about 22.05 degrees of an axis keeps to that axis.
 constexpr double kHeadingThreshold = 0.405;
@@ -27,10 +25,10 @@ void TrainPathController::describe(ComponentDescribe<TrainPathController>& d) {
 
 const std::map<TrainPathController::Key, TrainPathController::Direction>& TrainPathController::DirectionToID() {
     static const std::map<Key, Direction> table = {
-        {DirectionKey(0, 1), Direction::Up},        {DirectionKey(0, -1), Direction::Down},
-        {DirectionKey(-1, 0), Direction::Left},     {DirectionKey(1, 0), Direction::Right},
-        {DirectionKey(1, 1), Direction::UpRight},   {DirectionKey(1, -1), Direction::DownRight},
-        {DirectionKey(-1, 1), Direction::UpLeft},   {DirectionKey(-1, -1), Direction::DownLeft},
+        {DirectionKey(0, 1), Direction::Up},      {DirectionKey(0, -1), Direction::Down},
+        {DirectionKey(-1, 0), Direction::Left},   {DirectionKey(1, 0), Direction::Right},
+        {DirectionKey(1, 1), Direction::UpRight}, {DirectionKey(1, -1), Direction::DownRight},
+        {DirectionKey(-1, 1), Direction::UpLeft}, {DirectionKey(-1, -1), Direction::DownLeft},
         {DirectionKey(0, 0), Direction::Unknown},
     };
     return table;
@@ -52,7 +50,8 @@ TrainPathController::Direction TrainPathController::GetDirection(Vec2 from, Vec2
 }
 
 TrainPathController::Direction TrainPathController::GetCurrentTravelDirection() const {
-    if (m_CurrentTargetAnchorIndex < 0 || m_CurrentTargetAnchorIndex >= static_cast<int>(m_DecodeDirectionForward.size()))
+    if (m_CurrentTargetAnchorIndex < 0 ||
+        m_CurrentTargetAnchorIndex >= static_cast<int>(m_DecodeDirectionForward.size()))
         return Direction::Unknown;
     return m_DecodeDirectionForward[m_CurrentTargetAnchorIndex];
 }

@@ -5,10 +5,9 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainSegment);
-
 void TrainSegment::describe(ComponentDescribe<TrainSegment>& d) {
-    d.field("trainController", &TrainSegment::trainController).field("turretsTransform", &TrainSegment::turretsTransform);
+    d.field("trainController", &TrainSegment::trainController)
+        .field("turretsTransform", &TrainSegment::turretsTransform);
 }
 
 void TrainSegment::onStart() {

@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainShare);
-
 void TrainShare::describe(ComponentDescribe<TrainShare>& d) {
     d.field("ShardProportion", &TrainShare::ShardProportion).field("ShardNeedTime", &TrainShare::ShardNeedTime);
 }

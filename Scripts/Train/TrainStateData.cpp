@@ -5,8 +5,6 @@
 #include "UI/UIManager.h"
 #include "platform/core/Log.h"
 
-PLATFORM_REGISTER_DATA_ASSET(TrainStateData);
-
 void TrainStateData::describe(platform::DataAssetDescribe<TrainStateData>& d) {
     d.field("baseMoveSpeed", &TrainStateData::baseMoveSpeed)
         .field("baseHealth", &TrainStateData::baseHealth)

@@ -2,8 +2,6 @@
 
 #include <typeinfo>
 
-PLATFORM_REGISTER_DATA_ASSET(TrainUpgrade);
-
 void TrainUpgrade::describe(platform::DataAssetDescribe<TrainUpgrade>& d) {
     describeCard(d);
     d.field("addType", &TrainUpgrade::addType)

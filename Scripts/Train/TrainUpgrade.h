@@ -15,7 +15,9 @@ public:
     int rocketDmg = 0;
     int electricDmg = 0;
 
-    Tanglewick::EnumSets::LevelUpDataType dataType() const override { return Tanglewick::EnumSets::LevelUpDataType::Train; }
+    Tanglewick::EnumSets::LevelUpDataType dataType() const override {
+        return Tanglewick::EnumSets::LevelUpDataType::Train;
+    }
     // Adds another train card's increments and weapon kinds (keeping the first six kinds);
     // another kind of card is an invalid cast and changes nothing.
     TrainUpgrade& Combine(const LevelUpBonusCardData& cardData) override;

@@ -4,8 +4,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(JoyStick);
-
 namespace {
 constexpr int kButtonBEffect = 11;
 }

@@ -35,7 +35,8 @@ Tween UIAnimationHelper::SlideIn(RectBox& rectTransform, UIDirection direction, 
 
 Tween UIAnimationHelper::SlideOut(RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete) {
     Log::message(std::string(NameOf(direction).value_or("None")));
-    return play(Tweens::anchoredPosition(rectTransform, offset(direction, false), duration(playSpeed)), std::move(OnComplete));
+    return play(Tweens::anchoredPosition(rectTransform, offset(direction, false), duration(playSpeed)),
+                std::move(OnComplete));
 }
 
 Tween UIAnimationHelper::FadeIn(PanelGroup& canvasGroup, float playSpeed, Action OnComplete) {

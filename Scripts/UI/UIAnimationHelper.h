@@ -10,10 +10,14 @@
 class UIAnimationHelper {
 public:
     using Action = std::function<void()>;
-    static platform::Tween SlideIn(platform::RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete = {});
-    static platform::Tween SlideOut(platform::RectBox& rectTransform, UIDirection direction, float playSpeed, Action OnComplete = {});
+    static platform::Tween SlideIn(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
+                                   Action OnComplete = {});
+    static platform::Tween SlideOut(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
+                                    Action OnComplete = {});
     static platform::Tween FadeIn(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
     static platform::Tween FadeOut(platform::PanelGroup& canvasGroup, float playSpeed, Action OnComplete = {});
-    static platform::Tween ZoomIn(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed, Action OnComplete = {});
-    static platform::Tween ZoomOut(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed, Action OnComplete = {});
+    static platform::Tween ZoomIn(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
+                                  Action OnComplete = {});
+    static platform::Tween ZoomOut(platform::RectBox& rectTransform, platform::PanelGroup* canvasGroup, float playSpeed,
+                                   Action OnComplete = {});
 };

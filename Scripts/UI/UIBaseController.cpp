@@ -5,8 +5,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIBaseController);
-
 void UIBaseController::describe(ComponentDescribe<UIBaseController>& d) { describePage(d); }
 
 void UIBaseController::onCreate() {
@@ -17,7 +15,7 @@ void UIBaseController::onCreate() {
     if (!audioSource) audioSource = object().addComponent<AudioSource>();
     if (!canvasGroup) canvasGroup = object().addComponent<PanelGroup>();
     AudioSource& source = *audioSource;
-    source.playOnAwake = false;
+    source.playAtCreation = false;
     source.loop = false;
     source.spatialBlend = 0;
     source.setEnabled(false);
@@ -52,13 +50,15 @@ void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
         case UIEntryMode::Slide:
             OnEnterStart();
             if (group) group->opacity = 1;
-            if (auto* box = rectTransform.get()) transition = UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
+            if (auto* box = rectTransform.get())
+                transition = UIAnimationHelper::SlideIn(*box, entryDirection, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Zoom:
             OnEnterStart();
             if (group) group->opacity = 1;
-            if (auto* box = rectTransform.get()) transition = UIAnimationHelper::ZoomIn(*box, group, animationSpeed, enterEnd);
+            if (auto* box = rectTransform.get())
+                transition = UIAnimationHelper::ZoomIn(*box, group, animationSpeed, enterEnd);
             PlayClip(entryClip, playAudio);
             break;
         case UIEntryMode::Fade:
@@ -89,12 +89,14 @@ void UIBaseController::Exit(bool playAudio) {
     switch (exitMode) {
     case UIEntryMode::Slide:
         OnExitStart();
-        if (auto* box = rectTransform.get()) transition = UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
+        if (auto* box = rectTransform.get())
+            transition = UIAnimationHelper::SlideOut(*box, exitDirection, animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Zoom:
         OnExitStart();
-        if (auto* box = rectTransform.get()) transition = UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
+        if (auto* box = rectTransform.get())
+            transition = UIAnimationHelper::ZoomOut(*box, canvasGroup.get(), animationSpeed, hideThenEnd);
         PlayClip(exitClip, playAudio);
         break;
     case UIEntryMode::Fade:

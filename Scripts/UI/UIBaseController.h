@@ -2,8 +2,8 @@
 #include <span>
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/EnumNames.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EnumNames.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectBox.h"
@@ -13,17 +13,22 @@ enum class UIEntryMode { Slide = 0, Zoom = 1, Fade = 2, Custom = 3, None = 4 };
 enum class UIDirection { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
 enum class UIBaseState { None = 0, WillShow = 1, Show = 2, WillHide = 3, Hide = 4, Other = 5 };
 
-inline constexpr platform::EnumName<UITypeID> kUITypeIDNames[] = {
-    {UITypeID::HUD, "HUD"}, {UITypeID::Death, "Death"}, {UITypeID::PlayerUpgrade, "PlayerUpgrade"},
-    {UITypeID::TrainUpgrade, "TrainUpgrade"}};
+inline constexpr platform::EnumName<UITypeID> kUITypeIDNames[] = {{UITypeID::HUD, "HUD"},
+                                                                  {UITypeID::Death, "Death"},
+                                                                  {UITypeID::PlayerUpgrade, "PlayerUpgrade"},
+                                                                  {UITypeID::TrainUpgrade, "TrainUpgrade"}};
 constexpr std::span<const platform::EnumName<UITypeID>> EnumNamesOf(UITypeID) { return kUITypeIDNames; }
-inline constexpr platform::EnumName<UIEntryMode> kUIEntryModeNames[] = {
-    {UIEntryMode::Slide, "Slide"}, {UIEntryMode::Zoom, "Zoom"}, {UIEntryMode::Fade, "Fade"},
-    {UIEntryMode::Custom, "Custom"}, {UIEntryMode::None, "None"}};
+inline constexpr platform::EnumName<UIEntryMode> kUIEntryModeNames[] = {{UIEntryMode::Slide, "Slide"},
+                                                                        {UIEntryMode::Zoom, "Zoom"},
+                                                                        {UIEntryMode::Fade, "Fade"},
+                                                                        {UIEntryMode::Custom, "Custom"},
+                                                                        {UIEntryMode::None, "None"}};
 constexpr std::span<const platform::EnumName<UIEntryMode>> EnumNamesOf(UIEntryMode) { return kUIEntryModeNames; }
-inline constexpr platform::EnumName<UIDirection> kUIDirectionNames[] = {
-    {UIDirection::None, "None"}, {UIDirection::Left, "Left"}, {UIDirection::Right, "Right"},
-    {UIDirection::Up, "Up"}, {UIDirection::Down, "Down"}};
+inline constexpr platform::EnumName<UIDirection> kUIDirectionNames[] = {{UIDirection::None, "None"},
+                                                                        {UIDirection::Left, "Left"},
+                                                                        {UIDirection::Right, "Right"},
+                                                                        {UIDirection::Up, "Up"},
+                                                                        {UIDirection::Down, "Down"}};
 constexpr std::span<const platform::EnumName<UIDirection>> EnumNamesOf(UIDirection) { return kUIDirectionNames; }
 
 // A UI page: how it enters and leaves the screen, its sounds, whether it pauses the game while

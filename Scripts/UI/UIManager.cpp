@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIManager);
-
 namespace {
 constexpr const char* kBattleScene = "2 Demo";
 constexpr int kTrainUpgradeEffect = 5;
@@ -77,7 +75,7 @@ void UIManager::onStart() {
     if (SceneObject* player = game ? game->Player.get() : nullptr) playerUnitInfo = player->getComponent<UnitInfo>();
     if (auto* p = playerUnitInfo.get()) {
         p->SetCallBack(ResourceType::Health, {this, &UIManager::HealthUIUpdate});
-        p->SetDeadAction([this] { OnPlayerDead(); });
+        p->SetDeadAction({this, &UIManager::OnPlayerDead});
     }
     if (SceneObject* train = game ? game->Train.get() : nullptr) TrainUnitInfo = train->getComponent<UnitInfo>();
     if (auto* t = TrainUnitInfo.get()) t->SetCallBack(ResourceType::Exp, {this, &UIManager::TrainExpChange});

@@ -7,8 +7,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIUpgradeController);
-
 void UIUpgradeController::describe(ComponentDescribe<UIUpgradeController>& d) {
     describePage(d);
     d.field("slot1", &UIUpgradeController::slot1)

@@ -9,8 +9,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(UIUpgradeSlot);
-
 namespace {
 constexpr const char* kIconFolder = "Img/Upgrade/";
 }
@@ -23,7 +21,7 @@ void UIUpgradeSlot::describe(ComponentDescribe<UIUpgradeSlot>& d) {
 }
 
 void UIUpgradeSlot::onStart() {
-    if (auto* button = btn.get()) button->onClick.addListener([this] { OnButtonClickEvent(); }, this);
+    if (auto* button = btn.get()) button->onClick.addListener({this, &UIUpgradeSlot::OnButtonClickEvent});
 }
 
 void UIUpgradeSlot::SetData(const Upgrade& upgrade) {

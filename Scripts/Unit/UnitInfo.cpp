@@ -8,8 +8,6 @@
 #include "UI/UIManager.h"
 #include "Unit/Property/PropertyManager.h"
 
-PLATFORM_REGISTER_COMPONENT(UnitInfo);
-
 void UnitInfo::describe(platform::ComponentDescribe<UnitInfo>& d) { describeUnit(d); }
 
 void UnitInfo::onCreate() {
@@ -55,7 +53,7 @@ void UnitInfo::RemoveCallBack(PropertyType type, const PropertyCallback& fnc) {
 
 void UnitInfo::AddLife(int v) {
     SetResource(ResourceType::Health, GetResource(ResourceType::Health) + static_cast<float>(v));
-    if (GetResource(ResourceType::Health) <= 0 && DeadAction) DeadAction();
+    if (GetResource(ResourceType::Health) <= 0) DeadAction();
 }
 
 void UnitInfo::ReLive() {
@@ -86,5 +84,5 @@ void UnitInfo::TryLevelUp() {
     }
     SetLevel(_level + 1);
     ReLive();
-    if (LevelUpFunc) LevelUpFunc();
+    LevelUpFunc();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "Unit/Property/PropertySet.h"
@@ -27,7 +26,7 @@ public:
     void SetCallBack(PropertyType pt, PropertyCallback fnc);
     void RemoveCallBack(ResourceType type, const ResourceCallback& fnc);
     void RemoveCallBack(PropertyType type, const PropertyCallback& fnc);
-    void SetDeadAction(std::function<void()> ac) { DeadAction = std::move(ac); }
+    void SetDeadAction(platform::Callback<> ac) { DeadAction = std::move(ac); }
 
     // Adds to health (negative for damage); at 0 or below the death action runs, every time.
     void AddLife(int v);
@@ -39,7 +38,7 @@ public:
     // One level up when the experience has reached MaxExp (at least 1), experience back to 0.
     void TryLevelUp();
 
-    std::function<void()> LevelUpFunc;
+    platform::Callback<> LevelUpFunc;
 
     void onCreate() override;
     void onDestroy() override;
@@ -57,5 +56,5 @@ protected:
 
 private:
     PropertySet* pSet = nullptr;
-    std::function<void()> DeadAction;
+    platform::Callback<> DeadAction;
 };

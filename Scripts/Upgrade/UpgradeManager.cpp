@@ -48,7 +48,8 @@ UpgradeManager& UpgradeManager::Instance() {
 }
 
 int UpgradeManager::TakenCount() const {
-    return std::accumulate(upgrades.begin(), upgrades.end(), 0, [](int sum, const auto& entry) { return sum + entry.second; });
+    return std::accumulate(upgrades.begin(), upgrades.end(), 0,
+                           [](int sum, const auto& entry) { return sum + entry.second; });
 }
 
 std::vector<std::shared_ptr<Upgrade>> UpgradeManager::GetUpgrades() {
@@ -98,8 +99,8 @@ void UpgradeManager::CommitUpgrade(const Upgrade::BonusGroup& group) {
         if (bonus.DataType != LevelUpDataType::Player && bonus.DataType != LevelUpDataType::Train) continue;
         UnitInfo* unit = Receiver(bonus.DataType);
         if (!unit)
-            throw DataError("An upgrade bonus is for the " +
-                            std::string(NameOf(bonus.DataType).value_or("?")) + ", which this battle does not have");
+            throw DataError("An upgrade bonus is for the " + std::string(NameOf(bonus.DataType).value_or("?")) +
+                            ", which this battle does not have");
         targets.emplace_back(&(*unit)[bonus.Type], &bonus);
     }
     for (auto [property, bonus] : targets) {

@@ -56,8 +56,8 @@ public:
     T Get() {
         DropDestroyed();
         if (FreeList.empty()) {
-            platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) + " Used:" +
-                                   std::to_string(UsedList.size()));
+            platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) +
+                                   " Used:" + std::to_string(UsedList.size()));
             const int addSize = WithinPoolBound(AddSize, PoolName, "AddSize");
             for (int i = 0; i < addSize; ++i) FreeList.push_back(Make());
             if (FreeList.empty()) throw std::runtime_error(PoolName + ": the pool is empty and makes no objects");

@@ -6,10 +6,9 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(PoolManager);
-
 void PoolManager::describe(ComponentDescribe<PoolManager>& d) {
-    d.field("PrefabResourceName", &PoolManager::PrefabResourceName).method("ProcessPrePool", &PoolManager::ProcessPrePool);
+    d.field("PrefabResourceName", &PoolManager::PrefabResourceName)
+        .method("ProcessPrePool", &PoolManager::ProcessPrePool);
 }
 
 PoolManager& PoolManager::Required() {

@@ -15,7 +15,8 @@ public:
     using Element = platform::Ref<E>;
 
     TemplatePool(std::string poolName, const std::string& path, int presize, int ads)
-        : Pool<Element>([](Element e) { objectOf(*e).setActive(true); }, [](Element e) { objectOf(*e).setActive(false); }) {
+        : Pool<Element>([](Element e) { objectOf(*e).setActive(true); },
+                        [](Element e) { objectOf(*e).setActive(false); }) {
         this->PreSize = presize;
         this->AddSize = ads;
         this->PoolName = std::move(poolName);

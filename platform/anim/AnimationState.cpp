@@ -18,35 +18,19 @@ void checkTrack(int track) {
                                     std::to_string(kMaxTracks - 1));
 }
 
-// Stands in a handler's place on its entry while the handler runs.
-struct Running {
-    template <class... Args>
-    void operator()(Args&&...) const {}
-};
-
-// Runs a handler of an entry without copying it (a copy allocates for most lambdas, and loops
-// complete on every run). It may replace or clear itself on the entry, so it is moved out for
-// the call and back afterwards, unless its place holds something else by then.
+// Runs a handler of an entry from a copy (which allocates nothing): the handler may replace
+// or clear itself on the entry.
 template <class Handler, class... Args>
-void runHandler(Handler& slot, Args&... args) {
-    if (!slot) return;
-    Handler handler = std::move(slot);
-    slot = Running{};
-    struct PutBack {
-        Handler& slot;
-        Handler& handler;
-        ~PutBack() {
-            if (slot.template target<Running>()) slot = std::move(handler);
-        }
-    } putBack{slot, handler};
+void runHandler(const Handler& slot, Args&... args) {
+    Handler handler = slot;
     handler(args...);
 }
 } // namespace
 
 std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, std::string_view name, bool loop) {
     checkTrack(track);
-    auto clip = std::find_if(animations_.begin(), animations_.end(),
-                             [name](const AnimationClip& c) { return c.name == name; });
+    auto clip =
+        std::find_if(animations_.begin(), animations_.end(), [name](const AnimationClip& c) { return c.name == name; });
     if (clip == animations_.end()) throw std::invalid_argument("no animation '" + std::string(name) + "'");
     auto entry = std::make_shared<TrackEntry>(track, static_cast<size_t>(clip - animations_.begin()), *clip, loop);
     entry->setThisUpdate_ = updating_;

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(AnimationSystem, 300);
-
 void AnimationSystem::remove(SkeletonAnimation& s) {
     auto it = std::find(skeletons_.begin(), skeletons_.end(), &s);
     if (it == skeletons_.end()) return;

@@ -10,8 +10,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(SkeletonAnimation);
-
 namespace {
 void sortEvents(AnimationClip& clip) {
     std::stable_sort(clip.events.begin(), clip.events.end(),
@@ -53,8 +51,7 @@ void SkeletonAnimation::onDisable() {
 }
 
 void SkeletonAnimation::setSkin(std::string_view name) {
-    if (!name.empty() && !findSkin(name))
-        throw std::invalid_argument("no skin '" + std::string(name) + "'");
+    if (!name.empty() && !findSkin(name)) throw std::invalid_argument("no skin '" + std::string(name) + "'");
     skin_ = std::string(name);
     spritesResolved_ = false;
     if (isActiveAndEnabled()) showFrames();

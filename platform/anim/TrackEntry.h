@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/core/Callback.h"
 
 namespace platform {
 
@@ -11,8 +11,9 @@ namespace platform {
 // entry runs none of them again.
 class TrackEntry {
 public:
-    using CompleteHandler = std::function<void(TrackEntry&)>;
-    using EventHandler = std::function<void(TrackEntry&, const AnimationEvent&)>;
+    // Handlers are tied to the engine thing they serve and skipped once it is gone.
+    using CompleteHandler = Callback<TrackEntry&>;
+    using EventHandler = Callback<TrackEntry&, const AnimationEvent&>;
 
     TrackEntry(int track, size_t clip, const AnimationClip& animation, bool loop)
         : track_(track), clip_(clip), name_(animation.name), length_(animation.length()), loop_(loop) {}
@@ -42,8 +43,8 @@ private:
     float length_;
     bool loop_;
     double time_ = 0;
-    bool played_ = false;         // has had an update, so an event at time 0 is behind it
-    bool setThisUpdate_ = false;  // set by a handler during the update that is running
+    bool played_ = false;        // has had an update, so an event at time 0 is behind it
+    bool setThisUpdate_ = false; // set by a handler during the update that is running
 };
 
 } // namespace platform

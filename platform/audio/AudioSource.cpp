@@ -4,13 +4,11 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(AudioSource);
-
 void AudioSource::describe(ComponentDescribe<AudioSource>& d) {
     d.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)
         .field("volume", &AudioSource::volume)
-        .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("playAtCreation", &AudioSource::playAtCreation)
         .field("spatialBlend", &AudioSource::spatialBlend);
 }
 
@@ -33,12 +31,10 @@ void AudioSource::stop() {
     if (voice_ >= 0) Engine::current().backend().audio().stop(voice_);
 }
 
-bool AudioSource::isPlaying() const {
-    return voice_ >= 0 && Engine::current().backend().audio().isPlaying(voice_);
-}
+bool AudioSource::isPlaying() const { return voice_ >= 0 && Engine::current().backend().audio().isPlaying(voice_); }
 
 void AudioSource::onEnable() {
-    if (playOnAwake) play();
+    if (playAtCreation) play();
 }
 
 void AudioSource::onDisable() { stop(); }

@@ -11,7 +11,7 @@ public:
     AudioClipRef clip;
     bool loop = false;
     float volume = 1;
-    bool playOnAwake = false;
+    bool playAtCreation = false;
     float spatialBlend = 0; // 2D game: kept for the editor value, not used by the mixer
 
     void play();

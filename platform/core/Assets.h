@@ -7,33 +7,48 @@
 
 namespace platform {
 
+class DataAsset;
+
 // Specialise for each read-only asset type (templates, sprites, clips):
 //   static std::shared_ptr<const T> load(std::string_view path);  // nullptr when absent
 template <class T>
 struct AssetLoader;
 
-// Loaded assets by path, each loaded once.
+// The assets one engine has loaded, each once per path: read-only assets by type and path, and
+// the editor data assets, one shared object per path that its users may change. The engine
+// owns it, so an engine starts with none and takes its own along when it goes.
+class AssetCache {
+public:
+    template <class T>
+    std::shared_ptr<const T> load(std::string_view path) {
+        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
+        if (auto it = assets_.find(key); it != assets_.end()) return std::static_pointer_cast<const T>(it->second);
+        std::shared_ptr<const T> loaded = AssetLoader<T>::load(path);
+        if (loaded) assets_.emplace(std::move(key), loaded);
+        return loaded;
+    }
+    std::shared_ptr<DataAsset> dataAsset(std::string_view path);
+    // Forgets every asset, read-only and data alike (their users keep what they hold).
+    void clear();
+
+private:
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
+    std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> dataAssets_;
+};
+
+// The current engine's assets, as game code reaches them.
 class Assets {
 public:
     template <class T>
     static std::shared_ptr<const T> load(std::string_view path) {
-        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
-        auto& c = cache();
-        if (auto it = c.find(key); it != c.end()) return std::static_pointer_cast<const T>(it->second);
-        std::shared_ptr<const T> loaded = AssetLoader<T>::load(path);
-        if (loaded) c.emplace(std::move(key), loaded);
-        return loaded;
+        return current().load<T>(path);
     }
-    // Editor data assets are shared objects: every user of a path sees the same one.
+    // Nothing when the asset at the path is missing or of another type.
     template <class T>
     static std::shared_ptr<T> dataAsset(std::string_view path);
-    static void clear() { cache().clear(); }
 
 private:
-    static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& cache() {
-        static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> c;
-        return c;
-    }
+    static AssetCache& current();
 };
 
 } // namespace platform

@@ -9,6 +9,8 @@ namespace platform {
 struct DrawList;
 class AudioDevice;
 
+// The keys in their groups, a line each.
+// clang-format off
 enum class Key {
     Unknown,
     Space,
@@ -18,6 +20,7 @@ enum class Key {
     Enter, Escape, Tab, Backspace, LeftShift, RightShift,
     Count
 };
+// clang-format on
 const char* keyName(Key key);
 Key keyFromName(std::string_view name);
 

@@ -1,28 +1,32 @@
 #include "platform/core/Clock.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 namespace platform {
 
 void Clock::beginFrame(double realSeconds) {
-    if (realSeconds < 0) realSeconds = 0;
+    double real = realSeconds > 0 ? std::min(realSeconds, kMaxFrameSeconds) : 0.0; // NaN too
+    // A time scale above 1 must not push the game past what the physics steps cover.
+    double scaled = std::min(real * timeScale_, kMaxFrameSeconds);
     ++frames_;
-    unscaledDelta_ = static_cast<float>(realSeconds);
-    delta_ = static_cast<float>(realSeconds * timeScale_);
-    realTime_ += realSeconds;
-    time_ += realSeconds * timeScale_;
-    accumulator_ += realSeconds * timeScale_;
+    unscaledDelta_ = static_cast<float>(real);
+    delta_ = static_cast<float>(scaled);
+    realTime_ += real;
+    time_ += scaled;
+    accumulator_ += scaled;
 }
 
 int Clock::takeFixedSteps() {
-    // A little slack so that sums of frame times land on whole steps.
+    // A little slack so that sums of frame times land on whole steps. The clamped frame time
+    // keeps the count at kMaxStepsPerFrame; the bound only guards against rounding.
     constexpr double kSlack = 1e-9;
     int steps = 0;
     while (accumulator_ + kSlack >= kFixedStep && steps < kMaxStepsPerFrame) {
         accumulator_ -= kFixedStep;
         ++steps;
     }
-    if (steps == kMaxStepsPerFrame && accumulator_ >= kFixedStep) accumulator_ = 0;
     if (accumulator_ < 0) accumulator_ = 0;
     return steps;
 }

@@ -4,14 +4,18 @@
 namespace platform {
 
 // The engine's clocks: game time (scaled) and real time, frame counting, and the fixed step.
+// A frame's time enters here once, clamped: physics, game time, timers, routines and tweens all
+// count the same seconds, so after a stall the world moves on by at most kMaxFrameSeconds.
 class Clock {
 public:
     static constexpr float kFixedStep = 0.02f;
-    // At most this many physics steps in one frame; the rest of a long frame is dropped.
     static constexpr int kMaxStepsPerFrame = 10;
+    // The longest frame the clock counts, in real and in game seconds alike.
+    static constexpr double kMaxFrameSeconds = kMaxStepsPerFrame * double(kFixedStep);
 
+    // Starts a frame of the given real seconds, clamped to [0, kMaxFrameSeconds].
     void beginFrame(double realSeconds);
-    // Number of physics steps due this frame (also consumes them from the accumulator).
+    // Number of physics steps due this frame (at most kMaxStepsPerFrame); consumes them.
     int takeFixedSteps();
 
     float deltaTime() const { return inFixedStep_ ? (timeScale_ > 0 ? kFixedStep : 0.0f) : delta_; }

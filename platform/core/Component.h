@@ -90,6 +90,7 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     int32_t stepSlot_[3] = {-1, -1, -1};
+    int32_t startSlot_ = -1; // its place in the engine's start queue while it waits there
 };
 
 } // namespace platform

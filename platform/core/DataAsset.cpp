@@ -1,7 +1,5 @@
 #include "platform/core/DataAsset.h"
 
-#include <map>
-
 #include "platform/core/Describe.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -27,7 +25,8 @@ std::shared_ptr<DataAsset> loadDataAsset(std::string_view path) {
     }
     const DataAssetType* type = DataAssetRegistry::find(doc["type"].get<std::string>());
     if (!type || !type->create) {
-        Log::error("The data asset '" + std::string(path) + "' has an unknown type '" + doc["type"].get<std::string>() + "'");
+        Log::error("The data asset '" + std::string(path) + "' has an unknown type '" + doc["type"].get<std::string>() +
+                   "'");
         return nullptr;
     }
     std::shared_ptr<DataAsset> asset = type->create();
@@ -40,14 +39,6 @@ std::shared_ptr<DataAsset> loadDataAsset(std::string_view path) {
             else ctx.error("no such field");
         }
     }
-    return asset;
-}
-
-std::shared_ptr<DataAsset> cachedDataAsset(std::string_view path) {
-    static std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto asset = loadDataAsset(path);
-    if (asset) cache.emplace(std::string(path), asset);
     return asset;
 }
 

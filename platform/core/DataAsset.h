@@ -21,11 +21,10 @@ private:
 
 // Reads a data asset resource; logs and yields nothing when it is missing or malformed.
 std::shared_ptr<DataAsset> loadDataAsset(std::string_view path);
-std::shared_ptr<DataAsset> cachedDataAsset(std::string_view path);
 
 template <class T>
 std::shared_ptr<T> Assets::dataAsset(std::string_view path) {
-    return std::dynamic_pointer_cast<T>(cachedDataAsset(path));
+    return std::dynamic_pointer_cast<T>(current().dataAsset(path));
 }
 
 } // namespace platform

@@ -10,6 +10,8 @@ namespace platform {
 // Builder of a type's editor fields and named methods; a type declares
 //   static void describe(platform::ComponentDescribe<MyType>& d);
 // and lists them once: d.field("speed", &MyType::speed).method("Fire", &MyType::Fire);
+// A component's reference or asset that its hooks cannot do without is listed with required():
+// a document that leaves it unset gets one error line and the component stays off.
 template <class T, class Base>
 class Describe {
 public:
@@ -18,9 +20,19 @@ public:
     template <class M, class C>
     Describe& field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the type or a base");
-        info_.fields.push_back({std::move(name), [member](Base& b, const JsonValue& j, ReadContext& ctx) {
+        info_.fields.push_back({std::move(name),
+                                [member](Base& b, const JsonValue& j, ReadContext& ctx) {
                                     FieldCodec<M>::read(j, static_cast<T&>(b).*member, ctx);
-                                }});
+                                },
+                                nullptr});
+        return *this;
+    }
+
+    template <class M, class C>
+    Describe& required(std::string name, M C::*member) {
+        static_assert(std::is_same_v<Base, Component>, "documents check the required fields of components");
+        field(std::move(name), member);
+        info_.fields.back().isSet = [member](const Base& b) { return isSet(static_cast<const T&>(b).*member); };
         return *this;
     }
 
@@ -35,13 +47,20 @@ public:
     Describe& method(std::string name, void (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
         using Arg = std::remove_cvref_t<A>;
-        info_.methods.push_back({std::move(name), [fn](Base& b, const MethodArg& arg) {
-                                     (static_cast<T&>(b).*fn)(argumentAs<Arg>(arg));
-                                 }});
+        info_.methods.push_back(
+            {std::move(name), [fn](Base& b, const MethodArg& arg) { (static_cast<T&>(b).*fn)(argumentAs<Arg>(arg)); }});
         return *this;
     }
 
 private:
+    template <class R>
+    static bool isSet(const Ref<R>& ref) {
+        return bool(ref);
+    }
+    template <class A>
+    static bool isSet(const std::shared_ptr<A>& asset) {
+        return asset != nullptr;
+    }
     template <class Arg>
     static Arg argumentAs(const MethodArg& arg) {
         if (const Arg* v = std::get_if<Arg>(&arg)) return *v;

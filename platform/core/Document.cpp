@@ -1,5 +1,7 @@
 #include "platform/core/Document.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
 
@@ -28,18 +30,21 @@ std::shared_ptr<const Document> AssetLoader<Document>::load(std::string_view pat
 }
 
 namespace {
+// Deeper than any document needs; a deeper one is broken, or made to break the loader.
+constexpr int kMaxObjectDepth = 64;
+
 template <class T>
-void readIf(const JsonValue& spec, const char* key, T& out, ReadContext& ctx) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return;
+void readIf(const JsonValue& objectJson, const char* key, T& out, ReadContext& ctx) {
+    auto it = objectJson.find(key);
+    if (it == objectJson.end()) return;
     ctx.setField(key);
     FieldCodec<T>::read(*it, out, ctx);
     ctx.setField("");
 }
 
-void readScale(const JsonValue& spec, Vec3& out, ReadContext& ctx) {
-    auto it = spec.find("scale");
-    if (it == spec.end()) return;
+void readScale(const JsonValue& objectJson, Vec3& out, ReadContext& ctx) {
+    auto it = objectJson.find("scale");
+    if (it == objectJson.end()) return;
     if (it->is_number()) {
         float s = it->get<float>();
         out = {s, s, s};
@@ -51,25 +56,53 @@ void readScale(const JsonValue& spec, Vec3& out, ReadContext& ctx) {
 }
 } // namespace
 
-void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx) {
+// One object tree being built: the documents it is inside, the outermost first (a template's
+// objects are built inside the document that names it), and how deep the current object is,
+// a template's root one level below the object that names it. A template inside itself, or
+// nesting past kMaxObjectDepth, breaks the whole tree with one error line instead of
+// recursing until the stack runs out.
+struct Engine::ObjectBuild {
+    explicit ObjectBuild(std::string document) : documents{std::move(document)} {}
+
+    std::vector<std::string> documents;
+    int depth = 0;
+    bool broken = false;
+    // Components with required fields, and the documents that describe them, to be checked
+    // once every reference of the tree has been resolved.
+    struct Requiring {
+        Component* component;
+        std::string document;
+    };
+    std::vector<Requiring> requiring;
+
+    void fail(const ReadContext& ctx, const std::string& what) {
+        std::string chain;
+        for (const auto& d : documents) chain += (chain.empty() ? "" : " -> ") + d;
+        ctx.error(what + ": " + chain);
+        broken = true;
+    }
+};
+
+void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx, ObjectBuild& build) {
     if (!list.is_array()) {
         ctx.error("\"components\" must be a list");
         return;
     }
-    for (const auto& spec : list) {
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    for (const auto& componentJson : list) {
+        if (!componentJson.is_object() || !componentJson.contains("type") || !componentJson["type"].is_string()) {
             ctx.error("a component needs a \"type\"");
             continue;
         }
-        std::string typeName = spec["type"].get<std::string>();
+        std::string typeName = componentJson["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::find(typeName);
         if (!type || !type->create) {
             ctx.error("unknown component type '" + typeName + "' on '" + object.name() + "'");
             continue;
         }
         std::unique_ptr<Component> c = type->create();
-        if (auto en = spec.find("enabled"); en != spec.end() && en->is_boolean()) c->enabled_ = en->get<bool>();
-        if (auto fields = spec.find("fields"); fields != spec.end() && fields->is_object()) {
+        if (auto en = componentJson.find("enabled"); en != componentJson.end() && en->is_boolean())
+            c->enabled_ = en->get<bool>();
+        if (auto fields = componentJson.find("fields"); fields != componentJson.end() && fields->is_object()) {
             for (auto it = fields->begin(); it != fields->end(); ++it) {
                 const auto* field = type->field(it.key());
                 ctx.setField(typeName + "." + it.key());
@@ -78,48 +111,87 @@ void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadCont
             }
             ctx.setField("");
         }
+        if (type->hasRequiredFields()) build.requiring.push_back({c.get(), ctx.source()});
         object.attach(std::move(c), *type);
     }
 }
 
-std::unique_ptr<SceneObject> Engine::buildObject(const JsonValue& spec, ReadContext& ctx) {
-    if (!spec.is_object()) {
+void Engine::checkRequiredFields(const ObjectBuild& build) {
+    for (const auto& [c, document] : build.requiring) {
+        for (const auto& field : c->type().fields) {
+            if (!field.isSet || field.isSet(*c)) continue;
+            Log::error(document + ": object '" + c->object().name() + "': field '" + c->typeName() + "." + field.name +
+                       "' is required and not set; the component stays off");
+            c->enabled_ = false;
+        }
+    }
+}
+
+std::unique_ptr<SceneObject> Engine::buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build) {
+    bool inside = std::find(build.documents.begin(), build.documents.end(), path) != build.documents.end();
+    build.documents.push_back(path);
+    if (inside) {
+        build.fail(ctx, "the template '" + path + "' is built inside itself");
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> obj;
+    if (auto templ = Assets::load<Document>(path); templ && !templ->root["objects"].empty()) {
+        ReadContext inner(templ->path);
+        obj = buildObject(templ->root["objects"][0], inner, build);
+        if (obj) inner.resolve();
+    } else {
+        ctx.error("no template '" + path + "'");
+    }
+    build.documents.pop_back();
+    return obj;
+}
+
+std::unique_ptr<SceneObject> Engine::buildObject(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build) {
+    if (build.depth >= kMaxObjectDepth) {
+        build.fail(ctx, "objects are nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
+    ++build.depth;
+    std::unique_ptr<SceneObject> obj = buildObjectHere(objectJson, ctx, build);
+    --build.depth;
+    if (build.broken) return nullptr;
+    return obj;
+}
+
+std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson, ReadContext& ctx,
+                                                     ObjectBuild& build) {
+    if (!objectJson.is_object()) {
         ctx.error("an object must be a JSON object");
         return nullptr;
     }
     std::unique_ptr<SceneObject> obj;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = objectJson.find("template"); t != objectJson.end()) {
         if (!t->is_string()) {
             ctx.error("\"template\" must be a resource path");
             return nullptr;
         }
-        auto templ = Assets::load<Document>(t->get<std::string>());
-        if (!templ || templ->root["objects"].empty()) {
-            ctx.error("no template '" + t->get<std::string>() + "'");
-            return nullptr;
-        }
-        ReadContext inner(templ->path);
-        obj = buildObject(templ->root["objects"][0], inner);
-        inner.resolve();
+        obj = buildTemplate(t->get<std::string>(), ctx, build);
         if (!obj) return nullptr;
     } else {
         obj.reset(new SceneObject());
     }
-    readIf(spec, "name", obj->name_, ctx);
-    readIf(spec, "tag", obj->tag_, ctx);
-    readIf(spec, "layer", obj->layer_, ctx);
-    readIf(spec, "active", obj->activeSelf_, ctx);
-    readIf(spec, "position", obj->localPosition_, ctx);
-    readIf(spec, "rotation", obj->localRotation_, ctx);
-    readScale(spec, obj->localScale_, ctx);
-    if (auto id = spec.find("id"); id != spec.end() && id->is_string()) ctx.addId(id->get<std::string>(), obj.get());
-    if (auto comps = spec.find("components"); comps != spec.end()) readComponents(*obj, *comps, ctx);
-    if (auto children = spec.find("children"); children != spec.end()) {
+    readIf(objectJson, "name", obj->name_, ctx);
+    readIf(objectJson, "tag", obj->tag_, ctx);
+    readIf(objectJson, "layer", obj->layer_, ctx);
+    readIf(objectJson, "active", obj->activeSelf_, ctx);
+    readIf(objectJson, "position", obj->localPosition_, ctx);
+    readIf(objectJson, "rotation", obj->localRotation_, ctx);
+    readScale(objectJson, obj->localScale_, ctx);
+    if (auto id = objectJson.find("id"); id != objectJson.end() && id->is_string())
+        ctx.addId(id->get<std::string>(), obj.get());
+    if (auto comps = objectJson.find("components"); comps != objectJson.end()) readComponents(*obj, *comps, ctx, build);
+    if (auto children = objectJson.find("children"); children != objectJson.end()) {
         if (!children->is_array()) {
             ctx.error("\"children\" must be a list");
         } else {
-            for (const auto& childSpec : *children) {
-                std::unique_ptr<SceneObject> child = buildObject(childSpec, ctx);
+            for (const auto& childJson : *children) {
+                std::unique_ptr<SceneObject> child = buildObject(childJson, ctx, build);
+                if (build.broken) return nullptr;
                 if (!child) continue;
                 child->parent_ = obj.get();
                 append(obj->children_, std::move(child));
@@ -148,9 +220,11 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
         return nullptr;
     }
     ReadContext ctx(templ.path);
-    std::unique_ptr<SceneObject> built = buildObject(objects[0], ctx);
+    ObjectBuild build(templ.path);
+    std::unique_ptr<SceneObject> built = buildObject(objects[0], ctx, build);
     if (!built) return nullptr;
     ctx.resolve();
+    checkRequiredFields(build);
     SceneObject& obj = place(std::move(built), parent, *active_);
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     if (obj.activeSelf_ && parentActive) objectActivationChanged(obj, true);
@@ -160,9 +234,19 @@ SceneObject* Engine::instantiate(const Document& templ, SceneObject* parent) {
 void Engine::populateScene(Scene& scene, const Document& doc) {
     ReadContext ctx(doc.path);
     std::vector<std::unique_ptr<SceneObject>> built;
-    for (const auto& spec : doc.root["objects"])
-        if (auto o = buildObject(spec, ctx)) built.push_back(std::move(o));
+    ObjectBuild all(doc.path);
+    for (const auto& objectJson : doc.root["objects"]) {
+        ObjectBuild build(doc.path);
+        ReadContext::Mark before = ctx.mark();
+        if (auto o = buildObject(objectJson, ctx, build)) {
+            built.push_back(std::move(o));
+            all.requiring.insert(all.requiring.end(), build.requiring.begin(), build.requiring.end());
+        } else if (build.broken) {
+            ctx.forgetSince(before); // its objects are gone
+        }
+    }
     ctx.resolve();
+    checkRequiredFields(all);
     std::vector<SceneObject*> roots;
     for (auto& o : built) roots.push_back(&place(std::move(o), nullptr, scene));
     for (SceneObject* o : roots)

@@ -21,13 +21,12 @@ Engine::Engine(Backend& backend)
     : backend_(backend), scenes_(*this), routines_(clock_), draws_(std::make_unique<DrawList>()) {
     if (currentEngine) throw std::logic_error("only one engine can run at a time");
     currentEngine = this;
-    persistent_ = &createScene("DontDestroyOnLoad", -1);
+    persistent_ = &createScene("Kept across loads", -1);
     persistent_->persistent = true;
     active_ = &createScene("Untitled", -1);
-    auto entries = EngineSystemRegistry::entries();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
-    for (const auto& e : entries) {
+    if (EngineSystemRegistry::entries().empty())
+        throw std::logic_error("no engine systems are registered: call registerEngineTypes() first");
+    for (const auto& e : EngineSystemRegistry::entries()) {
         systems_.push_back(e.make(*this));
         systemByType_[e.type] = systems_.back().get();
     }
@@ -59,12 +58,33 @@ void Engine::logException(const Component* c, std::string_view what) {
     std::string line;
     if (c) line = c->typeName() + " on " + (c->object_ ? c->object_->name() : std::string("?")) + ": ";
     line += what;
+    if (c) {
+        // A hook that fails every frame would fill the log: each failure is told once per component.
+        auto& told = failuresLogged_[c->serial()];
+        if (std::find(told.begin(), told.end(), line) != told.end()) return;
+        told.push_back(line);
+    }
     Log::exception(line);
 }
 
 // ---------------------------------------------------------------- the loop
 
+// One frame, phase by phase; each line says what its phase reads and what it changes.
 void Engine::runFrame() {
+    if (!beginFrame()) return; // frame time -> the clock (clamped), input -> frameEvents_; in the background, stop
+    runStarts();               // components enabled since the last frame start before input reaches them
+    readInput();               // frameEvents_ -> the systems' input state and the UI's pointer calls
+    runStarts();               // components that input switched on start before the physics steps
+    runPhysicsSteps();         // each step due: fixed-step hooks, then the systems' step (bodies, contact calls)
+    runStarts();               // components enabled by the steps start before the frame steps
+    runFrameSteps();           // frame-step hooks, then timed calls due by now, then routines whose wait ended
+    updateSystems();           // navigation, animation and tweens, on the frame's scaled and real time
+    runAfterFrameSteps();      // after-frame hooks, then the systems' after-frame
+    draw();                    // the systems fill the draw list; the backend shows it
+    endFrame();                // destruction (children's hooks first), the scene switch, the frame's end
+}
+
+bool Engine::beginFrame() {
     // Input that came in the background is kept for the first frame back: a release made
     // meanwhile still reaches the game.
     if (!inBackground_) frameEvents_.clear();
@@ -76,30 +96,42 @@ void Engine::runFrame() {
     inBackground_ = backend_.inBackground();
     if (inBackground_) {
         backend_.endFrame(clock_.targetFrameRate());
-        return;
+        return false;
     }
     clock_.beginFrame(dt);
-    // Components enabled since the last frame start before anything reaches them, input included.
-    runStarts();
+    return true;
+}
+
+void Engine::readInput() {
     for (auto& s : systems_) s->beginFrame();
-    runStarts();
+}
+
+void Engine::runPhysicsSteps() {
     int steps = clock_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
-        inFixedStep_ = true;
         clock_.setInFixedStep(true);
         runStepList(kFixedList, &Component::onFixedStep);
         for (auto& s : systems_) s->fixedStep(Clock::kFixedStep);
         clock_.setInFixedStep(false);
-        inFixedStep_ = false;
     }
-    runStarts();
+}
+
+void Engine::runFrameSteps() {
     runStepList(kFrameList, &Component::onFrame);
     timedCalls_.run(clock_.time());
     routines_.step();
+}
+
+void Engine::updateSystems() {
     for (auto& s : systems_) s->frame(clock_.deltaTime(), clock_.unscaledDeltaTime());
+}
+
+void Engine::runAfterFrameSteps() {
     runStepList(kAfterFrameList, &Component::onAfterFrame);
     for (auto& s : systems_) s->afterFrame();
+}
 
+void Engine::draw() {
     // One list reused frame after frame, so drawing allocates nothing once warm.
     draws_->world.clear();
     draws_->ui.clear();
@@ -107,19 +139,24 @@ void Engine::runFrame() {
     draws_->screen = backend_.screenSize();
     for (auto& s : systems_) s->collectDraws(*draws_);
     backend_.present(*draws_);
+}
 
+void Engine::endFrame() {
     flushDestroyed();
     scenes_.endFrame();
-    flushDestroyed();
+    flushDestroyed(); // what the outgoing scene's destroy hooks destroyed
     compactStepLists();
     for (auto& s : systems_) s->endFrame();
     backend_.endFrame(clock_.targetFrameRate());
 }
 
 void Engine::runStarts() {
+    // Starts may enable more components: they join the queue and start in this pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
-        if (!c || c->started_ || !c->running_) continue;
+        if (!c) continue;
+        c->startSlot_ = -1;
+        if (c->started_ || !c->running_) continue;
         c->started_ = true;
         guard(*c, [c] { c->onStart(); });
     }
@@ -184,14 +221,20 @@ void Engine::enableComponent(Component& c) {
     c.running_ = true;
     addToStepLists(c);
     guard(c, [&c] { c.onEnable(); });
-    if (!c.started_) startQueue_.push_back(&c);
+    if (!c.started_) {
+        c.startSlot_ = static_cast<int32_t>(startQueue_.size());
+        startQueue_.push_back(&c);
+    }
 }
 
 void Engine::disableComponent(Component& c) {
     if (!c.running_) return;
     c.running_ = false;
     removeFromStepLists(c);
-    std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+    if (c.startSlot_ >= 0) {
+        startQueue_[c.startSlot_] = nullptr;
+        c.startSlot_ = -1;
+    }
     guard(c, [&c] { c.onDisable(); });
 }
 
@@ -277,8 +320,7 @@ void Engine::reparent(SceneObject& object, SceneObject* parent) {
     if (!owned) return;
     object.parent_ = parent;
     append(parent ? parent->children_ : scene->roots, std::move(owned));
-    if (object.scene_ != scene)
-        setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
+    if (object.scene_ != scene) setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
     objectActivationChanged(object, object.activeSelf_ && parentActive);
 }
@@ -316,6 +358,7 @@ void Engine::flushDestroyed() {
             routines_.stopAll(*c);
             timedCalls_.cancelAll(*c);
             if (c->created_) guard(*c, [c] { c->onDestroy(); });
+            failuresLogged_.erase(c->serial());
             auto& list = c->object_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -343,6 +386,7 @@ void Engine::destroyNow(SceneObject& object) {
             routines_.stopAll(*comp);
             timedCalls_.cancelAll(*comp);
             if (comp->created_ && !comp->destroyPending_) guard(*comp, [comp] { comp->onDestroy(); });
+            failuresLogged_.erase(comp->serial());
         }
         for (const auto& c : o->components_) c->destroyPending_ = true;
     }

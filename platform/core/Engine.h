@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Document.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
@@ -23,12 +25,9 @@
 namespace platform {
 
 // The world and its loop. One engine is current at a time; game code reaches it through
-// Engine::current() and the static facades (Time, Scenes, Input, ...).
-//
-// One frame: pending starts; input (and the UI's pointer events); pending starts; the physics steps due (fixed 0.02 s of game time, none
-// while the time scale is 0), each running the components' fixed steps and then the systems'
-// (physics, contacts); pending starts; frame steps; timed calls; routines; systems (navigation,
-// animation, tweens, UI); after-frame steps; drawing; end of frame (destruction, scene switch).
+// Engine::current() and the static facades (Time, Scenes, Input, Assets, Random, ...), and with it
+// the services it owns: clock, scenes, routines, timed calls, assets and the random source.
+// runFrame lists the phases of one frame in their order.
 // While the backend reports the app in the background, a frame only gathers input.
 class Engine {
 public:
@@ -47,6 +46,8 @@ public:
     SceneManager& scenes() { return scenes_; }
     RoutineRunner& routines() { return routines_; }
     TimedCalls& timedCalls() { return timedCalls_; }
+    AssetCache& assets() { return assets_; }
+    RandomSource& random() { return random_; }
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
     bool quitRequested() const { return quitRequested_; }
     void requestQuit(int exitCode = 0);
@@ -77,7 +78,7 @@ public:
     void componentEnabledChanged(Component& c);
     void attachComponent(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
     void reparent(SceneObject& object, SceneObject* parent);
-    // Runs a hook, logging anything it throws at exception level.
+    // Runs a hook, logging anything it throws at exception level (a component's same failure once).
     template <class F>
     void guard(Component& c, F&& f);
     void logException(const Component* c, std::string_view what);
@@ -93,8 +94,16 @@ public:
 private:
     template <class T>
     static T* findFirstIn(const SceneObject& o);
+    // The phases of a frame, in order; false from beginFrame ends a frame in the background.
+    bool beginFrame();
     void runStarts();
-    void runFixedSteps(float fixedDt);
+    void readInput();
+    void runPhysicsSteps();
+    void runFrameSteps();
+    void updateSystems();
+    void runAfterFrameSteps();
+    void draw();
+    void endFrame();
     void runStepList(int list, void (Component::*hook)());
     void compactStepLists();
     void flushDestroyed();
@@ -107,8 +116,13 @@ private:
     // Children and roots are added at the back only, see SceneObject::placedAt_.
     static void append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
-    std::unique_ptr<SceneObject> buildObject(const JsonValue& spec, ReadContext& ctx);
-    void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx);
+    struct ObjectBuild;
+    std::unique_ptr<SceneObject> buildObject(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
+    std::unique_ptr<SceneObject> buildObjectHere(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
+    std::unique_ptr<SceneObject> buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build);
+    void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx, ObjectBuild& build);
+    // Logs each required field left unset and switches its component off, before it is created.
+    void checkRequiredFields(const ObjectBuild& build);
     SceneObject& place(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene& scene);
 
     Backend& backend_;
@@ -116,6 +130,8 @@ private:
     SceneManager scenes_;
     RoutineRunner routines_;
     TimedCalls timedCalls_;
+    AssetCache assets_;
+    RandomSource random_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemByType_;
     std::vector<std::unique_ptr<Scene>> sceneList_;
@@ -130,10 +146,10 @@ private:
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<InputEvent> frameEvents_;
+    std::unordered_map<uint64_t, std::vector<std::string>> failuresLogged_; // by component serial
     std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
-    bool inFixedStep_ = false;
     bool inBackground_ = false;
 };
 

@@ -11,7 +11,7 @@ class SceneObject;
 struct DrawList;
 
 // An engine service that takes part in the loop (physics, navigation, animation, tweens, UI,
-// audio). Systems run in the order of their registered priority.
+// audio). Systems run in the order they were registered.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
@@ -20,7 +20,10 @@ public:
     // One physics step of fixed length, after the components' fixed steps.
     virtual void fixedStep(float dt) { (void)dt; }
     // After the components' frame steps, routines and timed calls.
-    virtual void frame(float dt, float unscaledDt) { (void)dt; (void)unscaledDt; }
+    virtual void frame(float dt, float unscaledDt) {
+        (void)dt;
+        (void)unscaledDt;
+    }
     // After the components' after-frame steps.
     virtual void afterFrame() {}
     virtual void collectDraws(DrawList& draws) { (void)draws; }
@@ -28,26 +31,29 @@ public:
     virtual void endFrame() {}
 };
 
-// Systems made by every engine, registered at start-up by the modules that define them.
+// The systems every engine makes, in the order they run in each phase of a frame. Filled once
+// at program start by registerEngineTypes (and registerGameTypes for the game's own).
 class EngineSystemRegistry {
 public:
     struct Entry {
-        int priority;
         std::type_index type;
         std::function<std::unique_ptr<EngineSystem>(Engine&)> make;
     };
+    // Appends a system; one already listed keeps its place.
     template <class S>
-    static bool add(int priority) {
-        entries().push_back({priority, std::type_index(typeid(S)), [](Engine& e) { return std::make_unique<S>(e); }});
-        return true;
+    static void add() {
+        std::type_index type(typeid(S));
+        for (const auto& e : list())
+            if (e.type == type) return;
+        list().push_back({type, [](Engine& e) { return std::make_unique<S>(e); }});
     }
-    static std::vector<Entry>& entries() {
+    static const std::vector<Entry>& entries() { return list(); }
+
+private:
+    static std::vector<Entry>& list() {
         static std::vector<Entry> e;
         return e;
     }
 };
 
 } // namespace platform
-
-#define PLATFORM_REGISTER_SYSTEM(S, priority) \
-    static const bool PLATFORM_CONCAT(registeredSystem_, __LINE__) = ::platform::EngineSystemRegistry::add<S>(priority)

@@ -45,8 +45,7 @@ constexpr std::optional<E> FromName(std::string_view name) {
 template <NamedEnum E>
 constexpr E LowestMember() {
     auto names = EnumNames<E>();
-    return std::min_element(names.begin(), names.end(),
-                            [](const auto& a, const auto& b) { return a.Value < b.Value; })
+    return std::min_element(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.Value < b.Value; })
         ->Value;
 }
 

@@ -75,10 +75,12 @@ void readVec2(const JsonValue& j, Vec2& out, ReadContext& ctx);
 void readVec3(const JsonValue& j, Vec3& out, ReadContext& ctx);
 void readColor(const JsonValue& j, Color& out, ReadContext& ctx);
 void readQuat(const JsonValue& j, Quat& out, ReadContext& ctx);
+// clang-format off
 template <> struct FieldCodec<Vec2> { static void read(const JsonValue& j, Vec2& o, ReadContext& c) { readVec2(j, o, c); } };
 template <> struct FieldCodec<Vec3> { static void read(const JsonValue& j, Vec3& o, ReadContext& c) { readVec3(j, o, c); } };
 template <> struct FieldCodec<Color> { static void read(const JsonValue& j, Color& o, ReadContext& c) { readColor(j, o, c); } };
 template <> struct FieldCodec<Quat> { static void read(const JsonValue& j, Quat& o, ReadContext& c) { readQuat(j, o, c); } };
+// clang-format on
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace platform {
 
@@ -46,21 +48,37 @@ struct MissingReferenceError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A reference to an engine thing that reads as empty once the thing is destroyed,
-// although the reference itself was never cleared.
+// The engine thing behind a pointer: the thing itself, or the one that implements an interface.
+template <class T>
+const Tracked* trackedOf(const T* p) {
+    if (!p) return nullptr;
+    if constexpr (std::is_base_of_v<Tracked, T>) {
+        return p;
+    } else {
+        static_assert(std::is_polymorphic_v<T>, "only engine things, and interfaces they implement, have handles");
+        const Tracked* t = dynamic_cast<const Tracked*>(p);
+        if (!t)
+            throw std::logic_error(std::string("a ") + typeid(T).name() + " that is not an engine thing has no handle");
+        return t;
+    }
+}
+
+// A reference to an engine thing, or to an interface that an engine thing implements, that
+// reads as empty once the thing is destroyed, although the reference itself was never cleared.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p), id_(p ? p->handleId() : HandleId{}) {}
+    Ref(T* p) : ptr_(p), id_(p ? trackedOf(p)->handleId() : HandleId{}) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return ptr_ && Liveness::alive(id_) ? ptr_ : nullptr; }
     T* operator->() const {
         T* p = get();
-        if (!p) throw MissingReferenceError(ptr_ ? "the referenced object has been destroyed" : "the reference is not set");
+        if (!p)
+            throw MissingReferenceError(ptr_ ? "the referenced object has been destroyed" : "the reference is not set");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -6,12 +6,10 @@
 namespace platform {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
-    "Unknown", "Space",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "Up", "Down", "Left", "Right",
-    "Enter", "Escape", "Tab", "Backspace", "LeftShift", "RightShift"};
+    "Unknown", "Space", "0",     "1",     "2",      "3",   "4",         "5",         "6",         "7", "8", "9", "A",
+    "B",       "C",     "D",     "E",     "F",      "G",   "H",         "I",         "J",         "K", "L", "M", "N",
+    "O",       "P",     "Q",     "R",     "S",      "T",   "U",         "V",         "W",         "X", "Y", "Z", "Up",
+    "Down",    "Left",  "Right", "Enter", "Escape", "Tab", "Backspace", "LeftShift", "RightShift"};
 } // namespace
 
 const char* keyName(Key key) {

@@ -17,7 +17,8 @@ Vec2 Vec2::normalised() const {
 Vec3 Vec3::normalised() const {
     float len = length();
     if (std::isinf(len))
-        if (float m = std::max({std::abs(x), std::abs(y), std::abs(z)}); std::isfinite(m)) return (*this / m).normalised();
+        if (float m = std::max({std::abs(x), std::abs(y), std::abs(z)}); std::isfinite(m))
+            return (*this / m).normalised();
     return len > kNormaliseEpsilon ? *this / len : Vec3{};
 }
 
@@ -48,10 +49,8 @@ Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
 }
 
 Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vec3 Quat::operator*(Vec3 v) const {
@@ -125,7 +124,10 @@ Quat Quat::rotateTowards(Quat from, Quat to, float maxDegrees) {
     // Spherical interpolation along the shorter arc.
     float d = dot(from, to);
     Quat b = to;
-    if (d < 0) { d = -d; b = {-to.x, -to.y, -to.z, -to.w}; }
+    if (d < 0) {
+        d = -d;
+        b = {-to.x, -to.y, -to.z, -to.w};
+    }
     if (d > 0.9995f) {
         Quat r{from.x + (b.x - from.x) * t, from.y + (b.y - from.y) * t, from.z + (b.z - from.z) * t,
                from.w + (b.w - from.w) * t};

@@ -21,9 +21,11 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    // clang-format off
     Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
     Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
     Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    // clang-format on
     float sqrLength() const { return x * x + y * y; }
     float length() const { return std::sqrt(sqrLength()); }
     // Unit vector, or zero when the length is 1e-5 or less.
@@ -47,9 +49,11 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    // clang-format off
     Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
     Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    // clang-format on
     float sqrLength() const { return x * x + y * y + z * z; }
     float length() const { return std::sqrt(sqrLength()); }
     Vec3 normalised() const;
@@ -59,9 +63,7 @@ struct Vec3 {
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 inline Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 inline float dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+inline Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
 bool operator==(Vec3 a, Vec3 b); // within 1e-5
 inline bool operator!=(Vec3 a, Vec3 b) { return !(a == b); }

@@ -1,5 +1,7 @@
 #include "platform/core/ReadContext.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -13,7 +15,14 @@ void ReadContext::error(std::string_view what) const {
 }
 
 void ReadContext::addId(const std::string& id, SceneObject* object) {
-    if (!ids_.emplace(id, object).second) error("the id '" + id + "' is used twice");
+    if (ids_.emplace(id, object).second) idOrder_.push_back(id);
+    else error("the id '" + id + "' is used twice");
+}
+
+void ReadContext::forgetSince(Mark mark) {
+    for (size_t i = mark.ids; i < idOrder_.size(); ++i) ids_.erase(idOrder_[i]);
+    idOrder_.resize(std::min(mark.ids, idOrder_.size()));
+    deferred_.resize(std::min(mark.deferred, deferred_.size()));
 }
 
 void ReadContext::deferReference(std::string id, std::function<void(SceneObject*)> assign) {

@@ -22,6 +22,14 @@ public:
 
     void addId(const std::string& id, SceneObject* object);
     void deferReference(std::string id, std::function<void(SceneObject*)> assign);
+    // How far reading has come, so that the ids and references of objects that were read and
+    // then dropped can be forgotten before the rest of the document resolves.
+    struct Mark {
+        size_t ids;
+        size_t deferred;
+    };
+    Mark mark() const { return {idOrder_.size(), deferred_.size()}; }
+    void forgetSince(Mark mark);
     // Runs the deferred references; an id the document does not hold is logged.
     void resolve();
 
@@ -34,6 +42,7 @@ private:
     std::string source_;
     std::string field_;
     std::unordered_map<std::string, SceneObject*> ids_;
+    std::vector<std::string> idOrder_; // the ids as they were added
     std::vector<Deferred> deferred_;
 };
 

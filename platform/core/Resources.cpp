@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Engine.h"
+
 #ifndef SHARDLINE_RESOURCES_DIR
 #define SHARDLINE_RESOURCES_DIR "Resources"
 #endif
@@ -29,7 +31,11 @@ bool isSafe(std::string_view path) {
 }
 } // namespace
 
-void Resources::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
+void Resources::setRoot(std::filesystem::path root) {
+    rootPath() = std::move(root);
+    // What the running engine loaded came from the old root.
+    if (Engine::exists()) Engine::current().assets().clear();
+}
 const std::filesystem::path& Resources::root() { return rootPath(); }
 
 std::optional<std::filesystem::path> Resources::find(std::string_view path,

@@ -7,10 +7,12 @@
 
 namespace platform {
 
-// Everything the game loads by path lives under one root folder (Resources/).
-// Paths carry no extension: "Data/UnitData" finds Resources/Data/UnitData.json.
+// Everything the game loads by path lives under one root folder (Resources/), the same for the
+// whole program: SHARDLINE_RESOURCES when set, else the build's folder. The tables read from it
+// with no engine running. Paths carry no extension: "Data/UnitData" finds Resources/Data/UnitData.json.
 class Resources {
 public:
+    // Moving the root drops every asset the running engine loaded from the old one.
     static void setRoot(std::filesystem::path root);
     static const std::filesystem::path& root();
 

@@ -10,7 +10,7 @@ namespace platform {
 // What a suspended routine waits for.
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, Until } kind = Kind::NextFrame;
-    double until = 0;               // game or real clock value that ends the wait
+    double until = 0;                // game or real clock value that ends the wait
     std::function<bool()> condition; // Kind::Until
 };
 

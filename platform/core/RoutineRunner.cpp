@@ -11,7 +11,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     return std::noop_coroutine();
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) { RoutineRunner::suspendCurrent(h, std::move(wait)); }
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    Engine::current().routines().suspendCurrent(h, std::move(wait));
+}
 
 WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0, {}}}; }
 
@@ -27,15 +29,10 @@ WaitAwaiter waitUntil(std::function<bool()> condition) {
     return {RoutineWait{RoutineWait::Kind::Until, 0, std::move(condition)}};
 }
 
-RoutineRunner::Entry*& RoutineRunner::running() {
-    static Entry* r = nullptr;
-    return r;
-}
-
 RoutineRunner::~RoutineRunner() = default;
 
 void RoutineRunner::suspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait) {
-    Entry* e = running();
+    Entry* e = running_;
     if (!e) return; // resumed outside the runner: the routine simply stays suspended
     e->leaf = leaf;
     e->wait = std::move(wait);
@@ -55,11 +52,11 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
 }
 
 void RoutineRunner::resume(Entry& e) {
-    Entry* outer = running();
-    running() = &e;
+    Entry* outer = running_;
+    running_ = &e;
     e.lastFrame = clock_.frameCount();
     e.leaf.resume();
-    running() = outer;
+    running_ = outer;
     if (e.root.done()) finish(e);
     else if (e.stopped) e.finished = true;
     if (e.finished) e.root = Routine(); // frees the frame
@@ -82,7 +79,7 @@ void RoutineRunner::stop(RoutineHandle handle) {
     for (auto& e : entries_) {
         if (e->id != handle.id || e->finished) continue;
         e->stopped = true;
-        if (e.get() != running()) {
+        if (e.get() != running_) {
             e->finished = true;
             e->root = Routine();
         }
@@ -93,7 +90,7 @@ void RoutineRunner::stopAll(const Component& owner) {
     for (auto& e : entries_) {
         if (e->finished || e->owner.id() != owner.handleId()) continue;
         e->stopped = true;
-        if (e.get() != running()) {
+        if (e.get() != running_) {
             e->finished = true;
             e->root = Routine();
         }

@@ -26,7 +26,7 @@ public:
     size_t count() const;
 
     // Called by the awaitables of the routine being resumed.
-    static void suspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait);
+    void suspendCurrent(std::coroutine_handle<> leaf, RoutineWait wait);
 
 private:
     struct Entry {
@@ -46,7 +46,7 @@ private:
     Clock& clock_;
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;
-    static Entry*& running();
+    Entry* running_ = nullptr; // the routine being resumed
 };
 
 } // namespace platform

@@ -55,13 +55,9 @@ Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * loca
 
 void SceneObject::setRotation(Quat r) { localRotation_ = parent_ ? parent_->rotation().inverse() * r : r; }
 
-Vec3 SceneObject::lossyScale() const {
-    return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 SceneObject::lossyScale() const { return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_; }
 
-Vec3 SceneObject::transformPoint(Vec3 local) const {
-    return position() + rotation() * scale(lossyScale(), local);
-}
+Vec3 SceneObject::transformPoint(Vec3 local) const { return position() + rotation() * scale(lossyScale(), local); }
 
 Vec3 SceneObject::inverseTransformPoint(Vec3 world) const {
     Vec3 v = rotation().inverse() * (world - position());

@@ -115,8 +115,7 @@ void SceneManager::endFrame() {
         activating->progress_ = 1;
         activating->done_ = true;
     }
-    async_.erase(std::remove_if(async_.begin(), async_.end(), [](const auto& op) { return op->done_; }),
-                 async_.end());
+    async_.erase(std::remove_if(async_.begin(), async_.end(), [](const auto& op) { return op->done_; }), async_.end());
 }
 
 void Scenes::load(int buildIndex) { Engine::current().scenes().load(buildIndex); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,6 +28,8 @@ struct TypeInfoT {
     struct Field {
         std::string name;
         std::function<void(Base&, const JsonValue&, ReadContext&)> read;
+        // Only for a field that a document must set: whether it is set.
+        std::function<bool(const Base&)> isSet;
     };
     struct Method {
         std::string name;
@@ -45,6 +48,11 @@ struct TypeInfoT {
         for (const auto& f : fields)
             if (f.name == n) return &f;
         return nullptr;
+    }
+    bool hasRequiredFields() const {
+        for (const auto& f : fields)
+            if (f.isSet) return true;
+        return false;
     }
     const Method* method(std::string_view n) const {
         for (const auto& m : methods)
@@ -80,7 +88,7 @@ TypeInfoT<Base>& TypeInfoT<Base>::of() {
             t.create = [] { return std::unique_ptr<Base>(new T()); };
         t.steps = stepsOf<T>();
         if constexpr (requires { T::kStepOrder; }) t.stepOrder = T::kStepOrder;
-        if constexpr (requires(Describe<T, Base>& d) { T::describe(d); }) {
+        if constexpr (requires(Describe<T, Base> & d) { T::describe(d); }) {
             Describe<T, Base> d(t);
             T::describe(d);
         }
@@ -89,16 +97,23 @@ TypeInfoT<Base>& TypeInfoT<Base>::of() {
     return info;
 }
 
-// Type names to types, filled by the registration macros at start-up.
+// Type names to types, for documents and data-asset files. Filled once at program start by the
+// explicit lists (registerEngineTypes, registerGameTypes); a test adds its own probe types.
 template <class Base>
 class TypeRegistryT {
 public:
+    // Adding a type again under its name changes nothing; a name taken by another type is a
+    // programming error.
     template <class T>
-    static bool add(std::string name) {
+    static void add(std::string name) {
         auto& info = TypeInfoT<Base>::template of<T>();
+        auto& t = table();
+        if (auto it = t.find(name); it != t.end()) {
+            if (it->second != &info) throw std::logic_error("the type name '" + name + "' is taken");
+            return;
+        }
         info.name = name;
-        table()[std::move(name)] = &info;
-        return true;
+        t.emplace(std::move(name), &info);
     }
     static const TypeInfoT<Base>* find(std::string_view name) {
         auto& t = table();
@@ -117,11 +132,3 @@ using DataAssetType = TypeInfoT<DataAsset>;
 using DataAssetRegistry = TypeRegistryT<DataAsset>;
 
 } // namespace platform
-
-#define PLATFORM_CONCAT_INNER(a, b) a##b
-#define PLATFORM_CONCAT(a, b) PLATFORM_CONCAT_INNER(a, b)
-// In the type's .cpp: makes the type known by its name to scene and template documents.
-#define PLATFORM_REGISTER_COMPONENT(T) \
-    static const bool PLATFORM_CONCAT(registeredComponent_, __LINE__) = ::platform::ComponentRegistry::add<T>(#T)
-#define PLATFORM_REGISTER_DATA_ASSET(T) \
-    static const bool PLATFORM_CONCAT(registeredAsset_, __LINE__) = ::platform::DataAssetRegistry::add<T>(#T)

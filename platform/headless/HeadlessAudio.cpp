@@ -18,14 +18,14 @@ void HeadlessAudio::play(int voice, const AudioClip& clip, bool loop, float volu
     Voice& v = voices_[voice];
     v.loop = loop;
     v.endsAt = now_ + clip.length;
-    events_.push_back({Event::Kind::Play, now_, v.name, clip.path, loop, volume});
+    record({Event::Kind::Play, now_, v.name, clip.path, loop, volume});
 }
 
 void HeadlessAudio::playOneShot(int voice, const AudioClip& clip, float volume) {
     if (!valid(voice)) return;
     Voice& v = voices_[voice];
     v.oneShotsEndAt = std::max(v.oneShotsEndAt, now_ + clip.length);
-    events_.push_back({Event::Kind::OneShot, now_, v.name, clip.path, false, volume});
+    record({Event::Kind::OneShot, now_, v.name, clip.path, false, volume});
 }
 
 void HeadlessAudio::stop(int voice) {
@@ -34,7 +34,7 @@ void HeadlessAudio::stop(int voice) {
     if (!v.loop && v.endsAt <= now_ && v.oneShotsEndAt <= now_) return;
     v.loop = false;
     v.endsAt = v.oneShotsEndAt = now_;
-    events_.push_back({Event::Kind::Stop, now_, v.name, {}, false, 0});
+    record({Event::Kind::Stop, now_, v.name, {}, false, 0});
 }
 
 bool HeadlessAudio::isPlaying(int voice) const {
@@ -44,9 +44,18 @@ bool HeadlessAudio::isPlaying(int voice) const {
 }
 
 size_t HeadlessAudio::playCount(std::string_view clipPath) const {
-    return std::count_if(events_.begin(), events_.end(), [&](const Event& e) {
-        return e.kind != Event::Kind::Stop && e.clip == clipPath;
-    });
+    auto it = plays_.find(clipPath);
+    return it == plays_.end() ? 0 : it->second;
+}
+
+void HeadlessAudio::record(Event event) {
+    if (event.kind != Event::Kind::Stop) {
+        auto it = plays_.find(event.clip);
+        if (it == plays_.end()) it = plays_.emplace(event.clip, 0).first;
+        ++it->second;
+    }
+    if (events_.size() == kKeptEvents) events_.pop_front();
+    events_.push_back(std::move(event));
 }
 
 } // namespace platform

@@ -1,14 +1,21 @@
 #pragma once
+#include <cstddef>
+#include <deque>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 
 namespace platform {
 
-// Plays nothing; keeps a log of what would have sounded, for tests and replays.
+// Plays nothing; keeps what would have sounded for tests and replays: the latest events, and
+// how often each clip played. Both stay bounded in a run of any length.
 class HeadlessAudio : public AudioDevice {
 public:
+    static constexpr size_t kKeptEvents = 1024;
+
     struct Event {
         enum class Kind { Play, OneShot, Stop } kind;
         double time; // real seconds since the start
@@ -26,10 +33,14 @@ public:
     bool isPlaying(int voice) const override;
 
     void setTime(double realSeconds) { now_ = realSeconds; }
-    const std::vector<Event>& events() const { return events_; }
+    // The latest kKeptEvents events, oldest first.
+    const std::deque<Event>& events() const { return events_; }
     // Plays (and one-shots) of a clip so far.
     size_t playCount(std::string_view clipPath) const;
-    void clear() { events_.clear(); }
+    void clear() {
+        events_.clear();
+        plays_.clear();
+    }
 
 private:
     struct Voice {
@@ -40,8 +51,11 @@ private:
         double oneShotsEndAt = 0;
     };
     bool valid(int voice) const { return voice >= 0 && voice < int(voices_.size()) && voices_[voice].live; }
+    void record(Event event);
+
     std::vector<Voice> voices_;
-    std::vector<Event> events_;
+    std::deque<Event> events_;
+    std::map<std::string, size_t, std::less<>> plays_; // by clip path
     double now_ = 0;
 };
 

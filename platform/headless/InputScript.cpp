@@ -64,8 +64,8 @@ struct Parser {
         if (!(t >= 0) || !std::isfinite(t)) return fail(lineNo, "the time must be 0 or more");
         // A line out of order would run at another moment than the one it is read at.
         if (lastTimedLine && t < lastTime)
-            return fail(lineNo, "the time " + first + " comes before the time of line " + std::to_string(lastTimedLine) +
-                                    "; the lines must be in time order");
+            return fail(lineNo, "the time " + first + " comes before the time of line " +
+                                    std::to_string(lastTimedLine) + "; the lines must be in time order");
         lastTime = t;
         lastTimedLine = lineNo;
         std::string cmd;

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(InputSystem, 0);
-
 void InputSystem::beginFrame() {
     pointerEvents_.clear();
     for (const InputEvent& e : engine_.frameEvents()) {

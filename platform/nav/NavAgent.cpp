@@ -9,8 +9,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(NavAgent);
-
 namespace {
 // Below this the crowd's separation divides by nearly nothing.
 constexpr float kMinRadius = 0.05f;

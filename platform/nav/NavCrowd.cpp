@@ -25,8 +25,8 @@ struct AvoidanceSampling {
 constexpr AvoidanceSampling kSampling[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
 
 unsigned char updateFlags(NavAvoidance a) {
-    unsigned char flags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                          DT_CROWD_SEPARATION;
+    unsigned char flags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (a != NavAvoidance::Separation) flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     return flags;
 }
@@ -164,8 +164,7 @@ bool NavCrowd::requestPath(int slot, Vec2 target) {
 }
 
 bool NavCrowd::slideTarget(dtCrowdAgent& ag, const float* goal) {
-    if (!ag.corridor.moveTargetPosition(goal, query_.get(), crowd_->getFilter(ag.params.queryFilterType)))
-        return false;
+    if (!ag.corridor.moveTargetPosition(goal, query_.get(), crowd_->getFilter(ag.params.queryFilterType))) return false;
     // The crowd replans toward its own record of the target: keep that on the moved end.
     ag.targetRef = ag.corridor.getLastPoly();
     dtVcopy(ag.targetPos, ag.corridor.getTarget());

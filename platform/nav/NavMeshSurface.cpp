@@ -8,8 +8,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(NavMeshSurface);
-
 void NavMeshSurface::describe(ComponentDescribe<NavMeshSurface>& d) {
     d.field("area", &NavMeshSurface::area)
         .field("obstacles", &NavMeshSurface::obstacles)

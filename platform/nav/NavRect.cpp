@@ -6,8 +6,7 @@ bool isPair(const JsonValue& j) { return j.is_array() && j.size() == 2 && j[0].i
 } // namespace
 
 void FieldCodec<NavRect>::read(const JsonValue& j, NavRect& out, ReadContext& ctx) {
-    if (!j.is_object() || !j.contains("center") || !j.contains("size") || !isPair(j["center"]) ||
-        !isPair(j["size"])) {
+    if (!j.is_object() || !j.contains("center") || !j.contains("size") || !isPair(j["center"]) || !isPair(j["size"])) {
         ctx.error("expected {\"center\": [x, y], \"size\": [w, h]}");
         return;
     }

@@ -8,8 +8,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(NavigationSystem, 200);
-
 void NavigationSystem::frame(float dt, float) {
     if (!crowd_) return;
     for (NavAgent* a : agents_) a->followTransform();
@@ -43,9 +41,7 @@ void NavigationSystem::setAvoidance(NavAvoidance avoidance) {
     if (crowd_) crowd_->setAvoidance(avoidance);
 }
 
-uint64_t NavigationSystem::pathRequests() const {
-    return earlierRequests_ + (crowd_ ? crowd_->pathRequests() : 0);
-}
+uint64_t NavigationSystem::pathRequests() const { return earlierRequests_ + (crowd_ ? crowd_->pathRequests() : 0); }
 
 void NavigationSystem::add(NavAgent& agent) {
     agent.listIndex_ = static_cast<int>(agents_.size());

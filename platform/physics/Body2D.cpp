@@ -9,8 +9,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Body2D);
-
 namespace {
 PhysicsWorld& world() { return Engine::current().system<PhysicsWorld>(); }
 bool positive(float v) { return std::isfinite(v) && v > 0; }
@@ -87,9 +85,7 @@ void Body2D::setVelocity(Vec2 velocity) {
     if (sim_) sim_->b2().SetLinearVelocity(toB2(velocity));
 }
 
-float Body2D::angularVelocity() const {
-    return sim_ ? sim_->b2().GetAngularVelocity() * kRadToDeg : angularVelocity_;
-}
+float Body2D::angularVelocity() const { return sim_ ? sim_->b2().GetAngularVelocity() * kRadToDeg : angularVelocity_; }
 
 void Body2D::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return refuse("angularVelocity", "finite");

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(BoxCollider2D);
-
 void BoxCollider2D::describe(ComponentDescribe<BoxCollider2D>& d) {
     describeCommon(d);
     d.field("size", &BoxCollider2D::size_);

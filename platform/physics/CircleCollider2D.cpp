@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(CircleCollider2D);
-
 void CircleCollider2D::describe(ComponentDescribe<CircleCollider2D>& d) {
     describeCommon(d);
     d.field("radius", &CircleCollider2D::radius_);

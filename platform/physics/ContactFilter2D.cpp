@@ -33,7 +33,8 @@ bool readMask(const JsonValue& j, uint32_t& mask, ReadContext& ctx) {
 
 bool ContactFilter2D::accepts(const Collider2D& collider) const {
     if (!useTriggers && collider.isTrigger()) return false;
-    if (useLayerMask && (layerMask & PhysicsLayers::bitOf(PhysicsLayers::effective(collider.layer()))) == 0) return false;
+    if (useLayerMask && (layerMask & PhysicsLayers::bitOf(PhysicsLayers::effective(collider.layer()))) == 0)
+        return false;
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace {
 PhysicsWorld& world() { return Engine::current().system<PhysicsWorld>(); }
 } // namespace
 
-int Physics2D::overlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& out) {
+int Physics2D::overlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::vector<Collider2D*>& out) {
     return world().overlapCollider(collider, filter, out);
 }
 

@@ -16,7 +16,8 @@ public:
     // included), also while that collider is off; colliders of its own body are left out.
     // Other colliders are taken where the last physics step or transform write put them. The
     // list is cleared first and sorted by serial; returns its length.
-    static int overlapCollider(const Collider2D& collider, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
+    static int overlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
+                               std::vector<Collider2D*>& out);
     // The colliders overlapping a circle, the same way.
     static int overlapCircle(Vec2 center, float radius, const ContactFilter2D& filter, std::vector<Collider2D*>& out);
 

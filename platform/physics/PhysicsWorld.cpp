@@ -18,8 +18,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(PhysicsWorld, 100);
-
 namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -236,7 +234,8 @@ int PhysicsWorld::overlapCircle(Vec2 center, float radius, const ContactFilter2D
                                 std::vector<Collider2D*>& out) {
     ColliderShape shape;
     if (!shape.setCircle(toB2(center), radius)) {
-        Log::error("Physics: an overlap circle needs a finite centre and a radius of at least 0 with a finite area; nothing is found");
+        Log::error("Physics: an overlap circle needs a finite centre and a radius of at least 0 with a finite area; "
+                   "nothing is found");
         out.clear();
         return 0;
     }
@@ -253,10 +252,10 @@ int PhysicsWorld::overlap(const ColliderShape& shape, const b2Body* exclude, con
         if (g->GetBody() == exclude) continue;
         Collider2D& c = colliderOf(*g);
         if (!filter.accepts(c)) continue;
-        if (b2TestOverlap(&shape.shape(), 0, g->GetShape(), 0, world, g->GetBody()->GetTransform()))
-            out.push_back(&c);
+        if (b2TestOverlap(&shape.shape(), 0, g->GetShape(), 0, world, g->GetBody()->GetTransform())) out.push_back(&c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
     return static_cast<int>(out.size());
 }
 
@@ -275,8 +274,8 @@ void PhysicsWorld::delist(SimulatedBody& body) {
 }
 
 SimulatedBodyPtr PhysicsWorld::makeBody(SceneObject& object, Body2D* owner, b2BodyType type) {
-    return SimulatedBodyPtr(std::pmr::polymorphic_allocator<SimulatedBody>(&memory_).new_object<SimulatedBody>(
-        *this, object, owner, type));
+    return SimulatedBodyPtr(
+        std::pmr::polymorphic_allocator<SimulatedBody>(&memory_).new_object<SimulatedBody>(*this, object, owner, type));
 }
 
 void PhysicsWorld::addBody(Body2D& body) {

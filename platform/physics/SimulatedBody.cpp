@@ -58,8 +58,8 @@ bool SimulatedBody::pullFromObject() {
     Quat q = object_.rotation();
     Vec3 s = object_.lossyScale();
     bool moved = p.x != objectPosition_.x || p.y != objectPosition_.y;
-    bool turned = q.x != objectRotation_.x || q.y != objectRotation_.y || q.z != objectRotation_.z ||
-                  q.w != objectRotation_.w;
+    bool turned =
+        q.x != objectRotation_.x || q.y != objectRotation_.y || q.z != objectRotation_.z || q.w != objectRotation_.w;
     bool rescaled = s.x != objectScale_.x || s.y != objectScale_.y || s.z != objectScale_.z;
     if (!moved && !turned && !rescaled) return false;
     if (!isFinite(p) || !isFinite(q) || !isFinite(s)) {

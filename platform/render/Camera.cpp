@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Camera);
-
 namespace {
 // Keeps the conversions finite for a camera set to size 0.
 constexpr float kMinHalfExtent = 1e-4f;

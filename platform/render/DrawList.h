@@ -48,9 +48,9 @@ struct UiDraw {
     Rect rect;
     SpriteRef sprite; // none: a plain rectangle of the colour
     Color color{};
-    float fill = 1;         // 0..1 of a filled image, horizontal from the left
+    float fill = 1;          // 0..1 of a filled image, horizontal from the left
     bool radialFill = false; // fill swept around the centre instead
-    std::string text; // plain, without markup
+    std::string text;        // plain, without markup
     // The text's stretches in their own styles when its markup set any; empty otherwise, when
     // the whole text is drawn in `color`.
     std::vector<TextRun> runs;

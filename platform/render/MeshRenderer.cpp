@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(MeshRenderer);
-
 void MeshRenderer::describe(ComponentDescribe<MeshRenderer>& d) { describeCommon(d); }
 
 void MeshRenderer::collect(std::vector<WorldDraw>& out) const {

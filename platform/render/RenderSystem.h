@@ -13,7 +13,7 @@ class Camera;
 class Renderer;
 
 // Keeps the enabled cameras and world drawers, in the order they were enabled, and hands the
-// main camera's view and the drawings to the draw list, sorted by sorting order (stable, so
+// main camera's view and the drawings to the draw list, sorted by draw order (stable, so
 // equal orders keep that order).
 class RenderSystem : public EngineSystem {
 public:

@@ -29,7 +29,7 @@ WorldDraw Renderer::drawOf(SpriteRef sprite, bool flipX) const {
     d.scale = {flipX ? -width : width, height};
     d.color = color;
     d.tint = material_.getColor("_Tint", Color::clear());
-    d.order = sortingOrder;
+    d.order = drawOrder;
     d.source = o.name();
     return d;
 }

@@ -8,11 +8,11 @@
 
 namespace platform {
 
-// Base of the world drawers: draws at its object's transform with a sorting order (higher in
+// Base of the world drawers: draws at its object's transform with a draw order (higher in
 // front), a colour and a material of its own whose "_Tint" is mixed over the drawing.
 class Renderer : public Component, public MaterialOwner {
 public:
-    int sortingOrder = 0;
+    int drawOrder = 0;
     Color color = Color::white();
 
     Material& material() override { return material_; }
@@ -31,7 +31,7 @@ protected:
 
     template <class T>
     static void describeCommon(ComponentDescribe<T>& d) {
-        d.field("sortingOrder", &T::sortingOrder).field("color", &T::color);
+        d.field("drawOrder", &T::drawOrder).field("color", &T::color);
     }
 
 private:

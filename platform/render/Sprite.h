@@ -11,9 +11,9 @@ namespace platform {
 // An image resource (PNG under Resources/), drawn at pixelsPerUnit pixels per world unit.
 // Only its size is read here; backends that draw load the pixels themselves.
 struct Sprite {
-    std::string path;      // resource path, no extension
-    std::string file;      // the file on disk
-    int width = 0;         // pixels
+    std::string path; // resource path, no extension
+    std::string file; // the file on disk
+    int width = 0;    // pixels
     int height = 0;
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f}; // 0..1 of the size, from the bottom left

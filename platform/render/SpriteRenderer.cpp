@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(SpriteRenderer);
-
 void SpriteRenderer::describe(ComponentDescribe<SpriteRenderer>& d) {
     describeCommon(d);
     d.field("sprite", &SpriteRenderer::sprite).field("flipX", &SpriteRenderer::flipX);

@@ -47,7 +47,8 @@ void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
     areaSize_ = area.size();
     drawWorld(draws);
 
-    Vec2 scale{draws.screen.x > 0 ? areaSize_.x / draws.screen.x : 1, draws.screen.y > 0 ? areaSize_.y / draws.screen.y : 1};
+    Vec2 scale{draws.screen.x > 0 ? areaSize_.x / draws.screen.x : 1,
+               draws.screen.y > 0 ? areaSize_.y / draws.screen.y : 1};
     for (const UiDraw& d : draws.ui) {
         if (!(d.rect.width > 0) || !(d.rect.height > 0)) continue;
         float left = d.rect.x * scale.x, bottom = areaSize_.y - d.rect.y * scale.y;
@@ -97,7 +98,8 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     dst.y = pixel.y - pivotInRect.y;
     float reach = dst.w + dst.h;
     if (!(std::abs(pixel.x) < kFarPixels && std::abs(pixel.y) < kFarPixels && reach < kFarPixels)) return;
-    if (pixel.x + reach < 0 || pixel.y + reach < 0 || pixel.x - reach > areaSize_.x || pixel.y - reach > areaSize_.y) return;
+    if (pixel.x + reach < 0 || pixel.y + reach < 0 || pixel.x - reach > areaSize_.x || pixel.y - reach > areaSize_.y)
+        return;
     auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     double angle = -double(d.rotationDegrees); // SDL turns clockwise on a y-down screen
     if (!std::isfinite(angle)) return;
@@ -166,7 +168,8 @@ void DrawListRenderer::drawShape(SDL_Texture* texture, const Placement& at, cons
     if (maxX < 0 || maxY < 0 || minX > areaSize_.x || minY > areaSize_.y) return;
     indices_.clear();
     for (int i = 1; i + 1 < int(fan.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
 }
 
 } // namespace platform

@@ -13,9 +13,7 @@ struct ScreenArea {
     Vec2 size() const { return {float(width), float(height)}; }
     // A target pixel position as an engine screen position.
     Vec2 toScreen(float targetX, float targetY) const { return {targetX - x, y + height - targetY}; }
-    bool contains(Vec2 screen) const {
-        return screen.x >= 0 && screen.y >= 0 && screen.x < width && screen.y < height;
-    }
+    bool contains(Vec2 screen) const { return screen.x >= 0 && screen.y >= 0 && screen.x < width && screen.y < height; }
 };
 
 } // namespace platform

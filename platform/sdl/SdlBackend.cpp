@@ -26,10 +26,11 @@ void setHints() {
 SDL_Point windowSize() {
     SDL_Rect usable{0, 0, int(SdlBackend::kReferenceWidth), int(SdlBackend::kReferenceHeight)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    float scale = std::min({1.0f, usable.w / SdlBackend::kReferenceWidth,
-                            (usable.h - kDecorationPixels) / SdlBackend::kReferenceHeight});
+    float scale = std::min(
+        {1.0f, usable.w / SdlBackend::kReferenceWidth, (usable.h - kDecorationPixels) / SdlBackend::kReferenceHeight});
     scale = std::max(scale, 0.1f);
-    return {int(std::lround(SdlBackend::kReferenceWidth * scale)), int(std::lround(SdlBackend::kReferenceHeight * scale))};
+    return {int(std::lround(SdlBackend::kReferenceWidth * scale)),
+            int(std::lround(SdlBackend::kReferenceHeight * scale))};
 }
 } // namespace
 

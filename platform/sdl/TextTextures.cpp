@@ -95,8 +95,8 @@ TextTexture TextTextures::render(const Key& key, Color color, Color outline) {
     SurfacePtr white{TTF_RenderUTF8_Blended_Wrapped(f, key.text.c_str(), SDL_Color{255, 255, 255, 255}, 0)};
     if (!white) return {};
     int pad = outline.a > 0 ? outlinePixels(key.size) : 0;
-    SurfacePtr picture{SDL_CreateRGBSurfaceWithFormat(0, white->w + 2 * pad, white->h + 2 * pad, 32,
-                                                      SDL_PIXELFORMAT_ARGB8888)};
+    SurfacePtr picture{
+        SDL_CreateRGBSurfaceWithFormat(0, white->w + 2 * pad, white->h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888)};
     if (!picture) return {};
     // Transparent pixels carry the colour drawn over them, so soft edges keep their hue.
     Color under = pad ? outline : color;

@@ -20,15 +20,9 @@ constexpr Ease kDefaultEase = Ease::OutQuad;
 float easeValue(Ease ease, float t);
 
 inline constexpr EnumName<Ease> kEaseNames[] = {
-    {Ease::Linear, "Linear"},
-    {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},
-    {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"},
-    {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},
+    {Ease::Linear, "Linear"},         {Ease::InQuad, "InQuad"},   {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},   {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"}, {Ease::InSine, "InSine"},   {Ease::OutSine, "OutSine"},
     {Ease::InOutSine, "InOutSine"},
 };
 constexpr std::span<const EnumName<Ease>> EnumNamesOf(Ease) { return kEaseNames; }

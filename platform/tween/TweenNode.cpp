@@ -64,8 +64,8 @@ bool SequenceNode::add(const std::shared_ptr<ValueTween>& tween, double start) {
     }
     start = std::isfinite(start) && start > 0 ? start : 0;
     tween->inSequence = true;
-    auto at = std::upper_bound(entries_.begin(), entries_.end(), start,
-                               [](double s, const Entry& e) { return s < e.start; });
+    auto at =
+        std::upper_bound(entries_.begin(), entries_.end(), start, [](double s, const Entry& e) { return s < e.start; });
     entries_.insert(at, {start, tween});
     lastStart_ = start;
     setDuration(std::max(duration(), static_cast<float>(start + tween->duration())));

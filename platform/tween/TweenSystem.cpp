@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(TweenSystem, 400);
-
 namespace {
 bool playsOnItsOwn(const TweenNode& n) { return n.isActive() && !n.inSequence; }
 } // namespace

@@ -30,11 +30,13 @@ float arcHeight(float t, int jumps) {
 } // namespace
 
 Tween move(SceneObject& o, Vec3 to, float duration) {
-    return start<Vec3>(&o, [&o] { return o.position(); }, [&o](Vec3 p) { o.setPosition(p); }, to, duration);
+    return start<Vec3>(
+        &o, [&o] { return o.position(); }, [&o](Vec3 p) { o.setPosition(p); }, to, duration);
 }
 
 Tween moveLocal(SceneObject& o, Vec3 to, float duration) {
-    return start<Vec3>(&o, [&o] { return o.localPosition(); }, [&o](Vec3 p) { o.setLocalPosition(p); }, to, duration);
+    return start<Vec3>(
+        &o, [&o] { return o.localPosition(); }, [&o](Vec3 p) { o.setLocalPosition(p); }, to, duration);
 }
 
 Tween jump(SceneObject& o, Vec3 to, float power, int jumps, float duration) {
@@ -44,13 +46,15 @@ Tween jump(SceneObject& o, Vec3 to, float power, int jumps, float duration) {
         p.y += power * arcHeight(t, jumps);
         return p;
     };
-    return start<Vec3>(&o, [&o] { return o.position(); }, [&o](Vec3 p) { o.setPosition(p); }, to, duration, path);
+    return start<Vec3>(
+        &o, [&o] { return o.position(); }, [&o](Vec3 p) { o.setPosition(p); }, to, duration, path);
 }
 
 Tween scale(SceneObject& o, float to, float duration) { return scale(o, Vec3{to, to, to}, duration); }
 
 Tween scale(SceneObject& o, Vec3 to, float duration) {
-    return start<Vec3>(&o, [&o] { return o.localScale(); }, [&o](Vec3 s) { o.setLocalScale(s); }, to, duration);
+    return start<Vec3>(
+        &o, [&o] { return o.localScale(); }, [&o](Vec3 s) { o.setLocalScale(s); }, to, duration);
 }
 
 Tween materialColor(MaterialOwner& owner, std::string property, Color to, float duration) {
@@ -66,13 +70,13 @@ Tween materialColor(MaterialOwner& owner, std::string property, Color to, float 
 }
 
 Tween fade(PanelGroup& g, float to, float duration) {
-    return start<float>(&g, [&g] { return g.opacity; }, [&g](float a) { g.opacity = a; }, to, duration);
+    return start<float>(
+        &g, [&g] { return g.opacity; }, [&g](float a) { g.opacity = a; }, to, duration);
 }
 
 Tween anchoredPosition(RectBox& box, Vec2 to, float duration) {
     return start<Vec2>(
-        &box, [&box] { return box.anchoredPosition(); }, [&box](Vec2 p) { box.setAnchoredPosition(p); }, to,
-        duration);
+        &box, [&box] { return box.anchoredPosition(); }, [&box](Vec2 p) { box.setAnchoredPosition(p); }, to, duration);
 }
 
 Tween to(std::function<float()> get, std::function<void(float)> set, float to, float duration, Tracked* owner) {

@@ -34,9 +34,11 @@ Tween fade(PanelGroup& group, float to, float duration);
 Tween anchoredPosition(RectBox& box, Vec2 to, float duration);
 // Any value through a getter and a setter. With an owner the tween ends once the owner is
 // destroyed; without one the getter and setter must stay valid until the tween ends.
-Tween to(std::function<float()> get, std::function<void(float)> set, float to, float duration, Tracked* owner = nullptr);
+Tween to(std::function<float()> get, std::function<void(float)> set, float to, float duration,
+         Tracked* owner = nullptr);
 Tween to(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration, Tracked* owner = nullptr);
-Tween to(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration, Tracked* owner = nullptr);
+Tween to(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration,
+         Tracked* owner = nullptr);
 
 TweenSequence sequence();
 

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Button);
-
 void Button::describe(ComponentDescribe<Button>& d) {
     d.field("interactable", &Button::interactable)
         .field("pressedColor", &Button::pressedColor)

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Canvas);
-
 void Canvas::describe(ComponentDescribe<Canvas>& d) {
     d.field("space", &Canvas::space)
         .field("referenceResolution", &Canvas::referenceResolution)

@@ -10,7 +10,8 @@ namespace platform {
 // Where a canvas lays out its UI: over the screen, or in the world among the sprites.
 enum class CanvasSpace { Screen, World };
 
-inline constexpr EnumName<CanvasSpace> kCanvasSpaceNames[] = {{CanvasSpace::Screen, "Screen"}, {CanvasSpace::World, "World"}};
+inline constexpr EnumName<CanvasSpace> kCanvasSpaceNames[] = {{CanvasSpace::Screen, "Screen"},
+                                                              {CanvasSpace::World, "World"}};
 constexpr std::span<const EnumName<CanvasSpace>> EnumNamesOf(CanvasSpace) { return kCanvasSpaceNames; }
 
 // Root of a UI tree.

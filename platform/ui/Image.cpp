@@ -6,8 +6,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Image);
-
 namespace {
 float validFill(float f) { return std::isnan(f) ? 0 : clamp01(f); }
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 #include <span>
 
-#include "platform/core/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
+#include "platform/core/EnumNames.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {

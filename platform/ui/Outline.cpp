@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(Outline);
-
 void Outline::describe(ComponentDescribe<Outline>& d) {
     d.field("effectColor", &Outline::effectColor).field("effectDistance", &Outline::effectDistance);
 }

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(PanelGroup);
-
 void PanelGroup::describe(ComponentDescribe<PanelGroup>& d) {
     d.field("opacity", &PanelGroup::opacity)
         .field("interactable", &PanelGroup::interactable)

@@ -7,8 +7,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(RectBox);
-
 void RectBox::describe(ComponentDescribe<RectBox>& d) {
     d.field("anchorMin", &RectBox::anchorMin)
         .field("anchorMax", &RectBox::anchorMax)
@@ -27,7 +25,8 @@ Vec2 RectBox::parentSize() const {
     if (!p) return {0, 0};
     if (auto* box = p->getComponent<RectBox>()) return box->size();
     if (auto* canvas = p->getComponent<Canvas>()) return canvas->size(Engine::current().backend().screenSize());
-    if (!orphanLogged_) Log::error("RectBox on '" + object().name() + "': its parent has no layout box or canvas to size it");
+    if (!orphanLogged_)
+        Log::error("RectBox on '" + object().name() + "': its parent has no layout box or canvas to size it");
     orphanLogged_ = true;
     return {0, 0};
 }

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_COMPONENT(TextLabel);
-
 void TextLabel::describe(ComponentDescribe<TextLabel>& d) {
     d.field("text", &TextLabel::text)
         .field("fontSize", &TextLabel::fontSize)

@@ -9,8 +9,8 @@ class Canvas;
 // How a canvas's own positions become screen pixels: unchanged for a screen canvas, through a
 // camera for a world canvas.
 struct UiProjection {
-    Vec2 origin{};      // the canvas position that lands on the screen's bottom left
-    float scale = 1;    // screen pixels per unit of the canvas's positions
+    Vec2 origin{};   // the canvas position that lands on the screen's bottom left
+    float scale = 1; // screen pixels per unit of the canvas's positions
     static UiProjection through(const Camera& camera, Vec2 screen);
     Rect map(Rect r) const;
 };

@@ -11,8 +11,6 @@
 
 namespace platform {
 
-PLATFORM_REGISTER_SYSTEM(UiSystem, 500);
-
 void UiSystem::addCanvas(Canvas& canvas) {
     if (std::find(enabled_.begin(), enabled_.end(), &canvas) == enabled_.end()) enabled_.push_back(&canvas);
 }

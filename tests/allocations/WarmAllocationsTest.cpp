@@ -146,7 +146,7 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     for (int order : {3, -1, 3, 0}) {
         auto* drawer = make("drawer").addComponent<SpriteRenderer>();
         drawer->sprite = sprite;
-        drawer->sortingOrder = order;
+        drawer->drawOrder = order;
     }
     SceneObject& walker = make("walker");
     auto* skeleton = walker.addComponent<SkeletonAnimation>();
@@ -155,7 +155,7 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     int runs = 0;
     std::function<void()> onRun = [&runs] { ++runs; };
     std::string label = "a name longer than any stored in place";
-    skeleton->state().setAnimation(0, "walk", true)->onComplete = [onRun, label](TrackEntry&) { onRun(); };
+    skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, [onRun, label](TrackEntry&) { onRun(); }};
     for (int sortOrder : {2, 0, 1}) {
         SceneObject& canvas = make("canvas");
         canvas.addComponent<Canvas>()->sortOrder = sortOrder;
@@ -199,8 +199,10 @@ protected:
         // The headless log of what sounded keeps a record of every shot.
         engine->destroy(SoundManager::GetInstance()->object());
         UnitInfo& train = *game->Train->getComponent<UnitInfo>();
-        for (auto [type, value] : {std::pair{PropertyType::TrainBullet_Rate, 6.0f}, {PropertyType::TrainBullet_Speed, 1.0f},
-                                   {PropertyType::TrainBullet_Range, 100.0f}, {PropertyType::TrainBullet_Barrel, 3.0f},
+        for (auto [type, value] : {std::pair{PropertyType::TrainBullet_Rate, 6.0f},
+                                   {PropertyType::TrainBullet_Speed, 1.0f},
+                                   {PropertyType::TrainBullet_Range, 100.0f},
+                                   {PropertyType::TrainBullet_Barrel, 3.0f},
                                    {PropertyType::TrainBullet_RotateSpeed, 90.0f}})
             train[type].SetBaseValue(value);
         // In view (an enemy out of view leaves the register), 37 units and more from the weapons.
@@ -248,7 +250,8 @@ TEST_F(WarmWeaponsTest, TheWeaponsQueriesOfTheRegistryAllocateNothing) {
         sum += static_cast<TrainTurretController*>(turret)->FindNearestEnemy();
         sum += bullet.FindNearestEnemy(&unit);
         bullet.Ricochet(*far[1]);
-        if (EnemyBaseController* e = registry->GetEnemyAt(registry->totalEnemyCount() - 1)) sum += e->object().position();
+        if (EnemyBaseController* e = registry->GetEnemyAt(registry->totalEnemyCount() - 1))
+            sum += e->object().position();
         return sum;
     };
     queries(); // the registry's list of positions is made once

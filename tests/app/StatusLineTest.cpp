@@ -1,5 +1,5 @@
-#include "GameManager.h"
 #include "StatusLine.h"
+#include "GameManager.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
 #include "game/unit/UnitFixture.h"

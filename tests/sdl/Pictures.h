@@ -99,8 +99,8 @@ protected:
     platform::DrawList draws;
 
 private:
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("shardline_sdl_tests_" + std::to_string(getpid()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("shardline_sdl_tests_" + std::to_string(getpid()));
     int sprites_ = 0;
     platform::SurfacePtr picture_;
 };

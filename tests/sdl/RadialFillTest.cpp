@@ -38,7 +38,8 @@ TEST(RadialFill, StartsAtTheTopAndTurnsClockwise) {
     // Every point stays on the square's edge.
     for (size_t i = 1; i < fan.size(); ++i) {
         Vec2 p = fan[i];
-        bool onEdge = std::abs(p.x) < 1e-5f || std::abs(p.x - 1) < 1e-5f || std::abs(p.y) < 1e-5f || std::abs(p.y - 1) < 1e-5f;
+        bool onEdge =
+            std::abs(p.x) < 1e-5f || std::abs(p.x - 1) < 1e-5f || std::abs(p.y) < 1e-5f || std::abs(p.y - 1) < 1e-5f;
         EXPECT_TRUE(onEdge) << p.x << ", " << p.y;
     }
 }

@@ -17,10 +17,11 @@ protected:
         std::string error;
         audio = SdlAudio::open(error);
         ASSERT_TRUE(audio) << error;
-        menu = Assets::load<AudioClip>("Audio/Music00_Menu");
-        battle = Assets::load<AudioClip>("Audio/Music01_Battle");
+        menu = assets.load<AudioClip>("Audio/Music00_Menu");
+        battle = assets.load<AudioClip>("Audio/Music01_Battle");
         ASSERT_TRUE(menu && battle);
     }
+    AssetCache assets;
     std::unique_ptr<SdlAudio> audio;
     AudioClipRef menu, battle;
 };
@@ -114,15 +115,25 @@ TEST_F(SdlAudioTest, AClipThatDoesNotLoadIsLoggedOnceAndSilent) {
 
 TEST_F(SdlAudioTest, EveryGameSoundLoadsAndPlays) {
     // The effects by id and the music by id, as the sound manager's lists take them.
-    const char* names[] = {"Effect00_Hurt", "Effect01_TrainEngine", "Effect02_Button", "Effect03_ShardDelivered",
-                           "Effect04_TreeMonsterDeath", "Effect05_UpgradePage", "Effect06_TurretShot",
-                           "Effect07_PlayerDeath", "Effect08_Win", "Effect09_AutoAttack", "Effect10_HitLands",
-                           "Effect11_ButtonB", "Music00_Menu", "Music01_Battle"};
+    const char* names[] = {"Effect00_Hurt",
+                           "Effect01_TrainEngine",
+                           "Effect02_Button",
+                           "Effect03_ShardDelivered",
+                           "Effect04_TreeMonsterDeath",
+                           "Effect05_UpgradePage",
+                           "Effect06_TurretShot",
+                           "Effect07_PlayerDeath",
+                           "Effect08_Win",
+                           "Effect09_AutoAttack",
+                           "Effect10_HitLands",
+                           "Effect11_ButtonB",
+                           "Music00_Menu",
+                           "Music01_Battle"};
     EXPECT_EQ(Resources::list("Audio", {".wav"}).size(), std::size(names));
     LogCapture log;
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        auto clip = Assets::load<AudioClip>(std::string("Audio/") + name);
+        auto clip = assets.load<AudioClip>(std::string("Audio/") + name);
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->sampleRate, 22050);
         EXPECT_EQ(clip->channels, 1);

@@ -72,19 +72,20 @@ TEST_F(SdlInputTest, MapsKeysBySymbol) {
         SDL_Keycode sym;
         Key key;
     };
-    for (Case c : {Case{SDLK_SPACE, Key::Space}, Case{SDLK_1, Key::Digit1}, Case{SDLK_KP_2, Key::Digit2},
-                   Case{SDLK_a, Key::A}, Case{SDLK_z, Key::Z}, Case{SDLK_w, Key::W}, Case{SDLK_UP, Key::Up},
-                   Case{SDLK_RIGHT, Key::Right}, Case{SDLK_RETURN, Key::Enter}, Case{SDLK_KP_ENTER, Key::Enter},
-                   Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_LSHIFT, Key::LeftShift},
-                   Case{SDLK_F5, Key::Unknown}}) {
+    for (Case c :
+         {Case{SDLK_SPACE, Key::Space}, Case{SDLK_1, Key::Digit1}, Case{SDLK_KP_2, Key::Digit2}, Case{SDLK_a, Key::A},
+          Case{SDLK_z, Key::Z}, Case{SDLK_w, Key::W}, Case{SDLK_UP, Key::Up}, Case{SDLK_RIGHT, Key::Right},
+          Case{SDLK_RETURN, Key::Enter}, Case{SDLK_KP_ENTER, Key::Enter}, Case{SDLK_ESCAPE, Key::Escape},
+          Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_LSHIFT, Key::LeftShift}, Case{SDLK_F5, Key::Unknown}}) {
         SCOPED_TRACE(SDL_GetKeyName(c.sym));
         EXPECT_EQ(SdlInput::keyFor(c.sym), c.key);
     }
 }
 
 TEST_F(SdlInputTest, ReportsKeyChangesOnceAndDropsRepeats) {
-    auto events = feed({keyEvent(SDL_KEYDOWN, SDLK_SPACE), keyEvent(SDL_KEYDOWN, SDLK_SPACE, true),
-                        keyEvent(SDL_KEYUP, SDLK_SPACE), keyEvent(SDL_KEYUP, SDLK_SPACE), keyEvent(SDL_KEYDOWN, SDLK_F5)});
+    auto events =
+        feed({keyEvent(SDL_KEYDOWN, SDLK_SPACE), keyEvent(SDL_KEYDOWN, SDLK_SPACE, true),
+              keyEvent(SDL_KEYUP, SDLK_SPACE), keyEvent(SDL_KEYUP, SDLK_SPACE), keyEvent(SDL_KEYDOWN, SDLK_F5)});
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].type, Type::KeyDown);
     EXPECT_EQ(events[0].key, Key::Space);
@@ -132,10 +133,10 @@ TEST_F(SdlInputTest, IgnoresTheMouseCopiesOfTouches) {
 TEST_F(SdlInputTest, PressesOnTheLetterboxAreIgnoredButAHeldPointerIsFollowed) {
     // A 400 x 800 area in the middle of a 600 x 800 window: bars of 100 pixels on each side.
     InputView boxed{{100, 0, 400, 800}, {600, 800}, {600, 800}};
-    auto events = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 50, 400), mouseButton(SDL_MOUSEBUTTONUP, 50, 400),
-                        mouseButton(SDL_MOUSEBUTTONDOWN, 150, 400), mouseMove(20, 400),
-                        mouseButton(SDL_MOUSEBUTTONUP, 20, 400)},
-                       boxed);
+    auto events =
+        feed({mouseButton(SDL_MOUSEBUTTONDOWN, 50, 400), mouseButton(SDL_MOUSEBUTTONUP, 50, 400),
+              mouseButton(SDL_MOUSEBUTTONDOWN, 150, 400), mouseMove(20, 400), mouseButton(SDL_MOUSEBUTTONUP, 20, 400)},
+             boxed);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].screen, Vec2(50, 400));
     EXPECT_EQ(events[1].screen, Vec2(-80, 400));

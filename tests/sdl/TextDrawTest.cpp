@@ -118,7 +118,8 @@ TEST(TextTextures, KeepsAtMostItsCapacity) {
     {
         TextTextures texts(renderer, 3);
         const Color white{1, 1, 1, 1}, none = Color::clear();
-        for (const char* s : {"a", "b", "c", "d", "e"}) ASSERT_NE(texts.get(s, 20, white, none, TextAlign::Left), nullptr);
+        for (const char* s : {"a", "b", "c", "d", "e"})
+            ASSERT_NE(texts.get(s, 20, white, none, TextAlign::Left), nullptr);
         EXPECT_EQ(texts.size(), 3u);
         // The same text in another size, colour or alignment is another texture; a repeat is not.
         texts.get("e", 20, white, none, TextAlign::Left);

@@ -52,8 +52,9 @@ TEST_F(UiDrawTest, FillsFromTheLeft) {
         float fill;
         bool left, middle, right; // at 5, 45 and 95 pixels across
     };
-    for (Case c : {Case{0, false, false, false}, Case{0.5f, true, true, false}, Case{1, true, true, true},
-                   Case{2, true, true, true}, Case{-1, false, false, false}, Case{std::nanf(""), false, false, false}}) {
+    for (Case c :
+         {Case{0, false, false, false}, Case{0.5f, true, true, false}, Case{1, true, true, true},
+          Case{2, true, true, true}, Case{-1, false, false, false}, Case{std::nanf(""), false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "fill " << c.fill);
         for (bool textured : {false, true}) {
             draws.ui = {image({0, 0, 100, 50}, kGreen, textured ? plain(kWhite) : nullptr)};
@@ -77,7 +78,7 @@ TEST_F(UiDrawTest, FillsRadiallyClockwiseFromTheTop) {
         int x, y;
         float degrees;
     };
-    const Point points[] = {{55, 90, 7}, {90, 90, 45}, {90, 55, 83}, {90, 10, 135}, {55, 10, 173},
+    const Point points[] = {{55, 90, 7},   {90, 90, 45},  {90, 55, 83},  {90, 10, 135}, {55, 10, 173},
                             {45, 10, 187}, {10, 20, 233}, {10, 55, 277}, {40, 90, 346}};
     for (float fill : {0.0f, 0.1f, 0.25f, 0.5f, 0.6f, 0.75f, 0.9f, 1.0f}) {
         SCOPED_TRACE(testing::Message() << "fill " << fill);
@@ -117,8 +118,11 @@ TEST_F(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {
     auto missing = std::make_shared<Sprite>();
     missing->path = "Img/UI/Missing";
     missing->file = (folder() / "missing.png").string();
-    draws.ui = {image({0, 0, 0, 50}, kRed), image({0, 0, 50, -5}, kRed), image({0, 0, 100, 100}, kRed, missing),
-                image({std::nanf(""), 0, 100, 100}, kRed), image({-1e30f, 0, 2e30f, 100}, kRed),
+    draws.ui = {image({0, 0, 0, 50}, kRed),
+                image({0, 0, 50, -5}, kRed),
+                image({0, 0, 100, 100}, kRed, missing),
+                image({std::nanf(""), 0, 100, 100}, kRed),
+                image({-1e30f, 0, 2e30f, 100}, kRed),
                 image({0, 150, 20, 20}, kGreen)};
     UiDraw farText;
     farText.kind = UiDraw::Kind::Text;

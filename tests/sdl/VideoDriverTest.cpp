@@ -11,14 +11,14 @@ TEST(VideoDriverTest, ADriverThatShowsNothingIsTakenOnlyWhenAskedForByName) {
         bool refused;
     };
     const Case cases[] = {
-        {"x11", nullptr, false},          {"wayland", "", false},
-        {"KMSDRM", nullptr, false},       {"offscreen", nullptr, true},
-        {"dummy", "", true},              {"offscreen", "offscreen", false},
-        {"dummy", "dummy", false},        {nullptr, nullptr, true},
+        {"x11", nullptr, false},      {"wayland", "", false},   {"KMSDRM", nullptr, false},
+        {"offscreen", nullptr, true}, {"dummy", "", true},      {"offscreen", "offscreen", false},
+        {"dummy", "dummy", false},    {nullptr, nullptr, true},
     };
     for (const Case& c : cases) {
         auto refusal = videoDriverRefusal(c.driver, c.asked);
-        EXPECT_EQ(refusal.has_value(), c.refused) << (c.driver ? c.driver : "(none)") << " asked " << (c.asked ? c.asked : "(null)");
+        EXPECT_EQ(refusal.has_value(), c.refused)
+            << (c.driver ? c.driver : "(none)") << " asked " << (c.asked ? c.asked : "(null)");
     }
     EXPECT_EQ(*videoDriverRefusal("offscreen", nullptr),
               "no display found: SDL offers only its 'offscreen' video driver, which shows nothing; "

@@ -19,7 +19,8 @@ using WorldDrawTest = PictureTest;
 
 TEST_F(WorldDrawTest, ClearsWithTheCameraBackground) {
     render();
-    for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}, {0, 199}}) EXPECT_TRUE(near(at(x, y), rgba(kBackground)));
+    for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}, {0, 199}})
+        EXPECT_TRUE(near(at(x, y), rgba(kBackground)));
 }
 
 TEST_F(WorldDrawTest, PlacesASpriteByThePivotThroughTheCamera) {

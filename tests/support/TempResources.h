@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Resources.h"
 
-// A resource root of one test's own, filled on demand; the previous root and an empty asset
-// cache are back when it ends.
+// A resource root of one test's own, filled on demand; the previous root is back when it ends
+// (each move of the root empties the running engine's asset cache).
 class TempResources {
 public:
     TempResources() : previous_(platform::Resources::root()) {
@@ -19,11 +18,9 @@ public:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         root_ = pattern;
         platform::Resources::setRoot(root_);
-        platform::Assets::clear();
     }
     ~TempResources() {
         platform::Resources::setRoot(previous_);
-        platform::Assets::clear();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }

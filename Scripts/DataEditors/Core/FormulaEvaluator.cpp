@@ -1,8 +1,8 @@
 #include "DataEditors/Core/FormulaEvaluator.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -118,9 +118,8 @@ struct HostFunction {
 };
 
 constexpr HostFunction kHostFunctions[] = {
-    {"Floor", hostFloor, 1}, {"Ceil", hostCeil, 1}, {"Abs", hostAbs, 1}, {"Pow", hostPow, 2},
-    {"Sqrt", hostSqrt, 1},   {"Sin", hostSin, 1},   {"Cos", hostCos, 1}, {"Tan", hostTan, 1},
-    {"Max", hostMax, 2},     {"Min", hostMin, 2},
+    {"Floor", hostFloor, 1}, {"Ceil", hostCeil, 1}, {"Abs", hostAbs, 1}, {"Pow", hostPow, 2}, {"Sqrt", hostSqrt, 1},
+    {"Sin", hostSin, 1},     {"Cos", hostCos, 1},   {"Tan", hostTan, 1}, {"Max", hostMax, 2}, {"Min", hostMin, 2},
 };
 
 duk_ret_t registerHostFunctions(duk_context* ctx, void*) {
@@ -239,7 +238,8 @@ std::optional<std::string> FormulaEvaluator::Parse(std::string_view str) {
     return Run(" var x = " + std::string(str), str, false);
 }
 
-std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, const std::map<std::string, std::string>& param) {
+std::optional<std::string> FormulaEvaluator::Parse(std::string_view str,
+                                                   const std::map<std::string, std::string>& param) {
     std::string script;
     for (const auto& [key, value] : param) script += "var " + key + "=" + value + " ";
     return Run(script + " var x = " + std::string(str), str, false);

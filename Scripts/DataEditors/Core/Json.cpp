@@ -1,7 +1,8 @@
 #include "DataEditors/Core/Json.h"
 
 JsonReadError::JsonReadError(std::string path_, std::string problem_)
-    : DataError(path_.empty() ? problem_ : path_ + ": " + problem_), path(std::move(path_)), problem(std::move(problem_)) {}
+    : DataError(path_.empty() ? problem_ : path_ + ": " + problem_), path(std::move(path_)),
+      problem(std::move(problem_)) {}
 
 JsonReadError JsonReadError::Within(std::string_view step) const {
     std::string outer(step);
@@ -18,9 +19,7 @@ JsonTree Json::Parse(std::string_view json) {
     }
 }
 
-std::string Json::Dump(const JsonTree& tree) {
-    return tree.dump(2, ' ', false, JsonTree::error_handler_t::replace);
-}
+std::string Json::Dump(const JsonTree& tree) { return tree.dump(2, ' ', false, JsonTree::error_handler_t::replace); }
 
 void Json::Require(bool ok, const char* expected, const JsonTree& token) {
     if (!ok) throw JsonReadError("", std::string("expected ") + expected + ", got " + token.type_name());

@@ -33,8 +33,8 @@ private:
 };
 
 struct JsonSettings {
-    bool EnumsAsNames = false; // the string enumeration converter
-    bool IgnoreNulls = false;  // null members are not written
+    bool EnumsAsNames = false;                               // the string enumeration converter
+    bool IgnoreNulls = false;                                // null members are not written
     std::optional<JsonConditionalContractResolver> Resolver; // none: every member
 };
 

@@ -138,7 +138,8 @@ RecordTable<T> JsonAsset<>::GetAllFromText(std::string_view text) {
     JsonTree root;
     try {
         root = Json::Parse(text);
-        if (!root.is_object()) throw JsonReadError("", "expected an object of records, got " + std::string(root.type_name()));
+        if (!root.is_object())
+            throw JsonReadError("", "expected an object of records, got " + std::string(root.type_name()));
     } catch (const JsonReadError& e) {
         throw e.Within(T::TypeName);
     }
@@ -170,10 +171,8 @@ RecordTable<T> JsonAsset<>::ReadRecordByRecord(const JsonTree& root) {
 
     RecordTable<T> table;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (problems[i].empty())
-            table[jobs[i].first] = records[i];
-        else
-            LogSkipped(T::TypeName, jobs[i].first, problems[i]);
+        if (problems[i].empty()) table[jobs[i].first] = records[i];
+        else LogSkipped(T::TypeName, jobs[i].first, problems[i]);
     }
     Json::Log(table);
     return table;
@@ -183,12 +182,9 @@ template <class T>
 void JsonAsset<T>::Store(RecordTable<T> read, bool parallel) {
     RecordTable<T> table;
     for (auto& [key, record] : read) {
-        if (!record)
-            LogSkipped(T::TypeName, key, "null");
-        else if (!record->ID)
-            LogSkipped(T::TypeName, key, "no ID");
-        else
-            table.emplace(key, std::move(record));
+        if (!record) LogSkipped(T::TypeName, key, "null");
+        else if (!record->ID) LogSkipped(T::TypeName, key, "no ID");
+        else table.emplace(key, std::move(record));
     }
 
     std::vector<std::size_t> moving;

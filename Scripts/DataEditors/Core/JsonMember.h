@@ -25,4 +25,6 @@ constexpr JsonMember<Owner, Field> member(std::string_view name, Field Owner::*p
 }
 
 template <class T>
-concept JsonRecord = requires { T::JsonMembers(); };
+concept JsonRecord = requires {
+    T::JsonMembers();
+};

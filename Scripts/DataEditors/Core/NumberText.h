@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Numbers as text independent of the locale: "." as the decimal point, no grouping, the
-// shortest digits that read back as the same value, and NaN / Infinity spelled as script does.
+// Numbers as text independent of the locale: "." as the decimal point, no grouping, plain
+// decimal digits (2000000, 0.0000001: never an exponent) with the fewest that read back as the
+// same value, and NaN / Infinity spelled as script does.
 class NumberText {
 public:
     static std::string Shortest(float value);

@@ -52,10 +52,8 @@ public:
     void Remove(const T& key, float w = 0) {
         auto found = Find(key);
         if (found == List.end()) return;
-        if (w <= 0 || w >= found->Weight)
-            List.erase(found);
-        else
-            found->Weight -= w;
+        if (w <= 0 || w >= found->Weight) List.erase(found);
+        else found->Weight -= w;
         Resort();
     }
 
@@ -87,10 +85,8 @@ private:
 
     void Merge(const T& key, float w) {
         auto found = Find(key);
-        if (found != List.end())
-            found->Weight += w;
-        else
-            List.emplace_back(key, w);
+        if (found != List.end()) found->Weight += w;
+        else List.emplace_back(key, w);
     }
 
     void Resort() {

@@ -2,8 +2,6 @@
 
 #include "SoundManager.h"
 
-PLATFORM_REGISTER_COMPONENT(TreeMonsterController);
-
 namespace {
 constexpr int kDeathEffect = 4;
 }

@@ -10,8 +10,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainTurretController);
-
 namespace {
 constexpr const char* kOwner = "TrainTurretController";
 
@@ -23,12 +21,7 @@ int TrainTurretController::FanSize(float barrel) { return std::max(1, BoundedCou
 
 void TrainTurretController::describe(ComponentDescribe<TrainTurretController>& d) {
     describeWeapon(d);
-    d.field("shotPoints", &TrainTurretController::shotPoints);
-}
-
-void TrainTurretController::onStart() {
-    TrainWeapon::onStart();
-    if (!shotPoints) Log::error("TrainTurretController on " + object().name() + ": no shotPoints, so it never fires");
+    d.required("shotPoints", &TrainTurretController::shotPoints);
 }
 
 void TrainTurretController::AttackLogic() {

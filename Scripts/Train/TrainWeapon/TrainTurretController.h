@@ -15,8 +15,6 @@ public:
     }
     void AttackLogic() override;
     void AttackAnimation() override {}
-    // Binds the train, and says so when the template gave no muzzle.
-    void onStart() override;
     // The position of the nearest living enemy within TrainBullet_Range (inclusive), or (1, 1, 1)
     // (also while no train is bound).
     platform::Vec3 FindNearestEnemy() const;

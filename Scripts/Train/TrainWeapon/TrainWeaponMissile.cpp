@@ -6,8 +6,6 @@
 
 using namespace platform;
 
-PLATFORM_REGISTER_COMPONENT(TrainWeaponMissile);
-
 void TrainWeaponMissile::describe(ComponentDescribe<TrainWeaponMissile>& d) {
     describeWeapon(d);
     d.field("_launchers", &TrainWeaponMissile::_launchers);

@@ -25,9 +25,10 @@ void Property::Write(float& part, float v) {
     part = v;
     if (onChange.empty()) return;
     float now = Value();
-    // A copy: a callback may remove itself.
+    // A copy: a callback may remove itself. Those whose target is gone do nothing and leave.
     auto callbacks = onChange;
     for (const auto& cb : callbacks) cb(old, now);
+    std::erase_if(onChange, [](const PropertyCallback& cb) { return !cb; });
 }
 
 void Property::CheckLevel(PropertyType type, const UnitInfo& unit) {
@@ -36,7 +37,8 @@ void Property::CheckLevel(PropertyType type, const UnitInfo& unit) {
     SetBaseValue(RecordOf(unit.ID())->GetValue(type, currentLevel));
 }
 
-std::unique_ptr<Property> Property::Create(PropertyType type, const std::string& id, int level, PropertyCallback onChange) {
+std::unique_ptr<Property> Property::Create(PropertyType type, const std::string& id, int level,
+                                           PropertyCallback onChange) {
     auto p = std::make_unique<Property>();
     p->baseValue = RecordOf(id)->GetValue(type, level);
     if (onChange) p->onChange.push_back(std::move(onChange));

@@ -10,7 +10,8 @@
 PropertySet::PropertySet(const UnitInfo& u) : unit(u) {
     auto record = JsonAsset<UnitData>::Get(unit.ID());
     if (!record) throw std::runtime_error("UnitData [" + unit.ID() + "] not exist!");
-    for (const auto& entry : record->Properties) dic[entry.Type] = Property::Create(entry.Type, unit.ID(), unit.Level());
+    for (const auto& entry : record->Properties)
+        dic[entry.Type] = Property::Create(entry.Type, unit.ID(), unit.Level());
     InitResources();
 }
 
@@ -42,4 +43,5 @@ void PropertySet::Set(ResourceType type, float v) {
     valueMap[r] = c;
     auto callbacks = onResourceChanges[r];
     for (const auto& cb : callbacks) cb(c);
+    std::erase_if(onResourceChanges[r], [](const ResourceCallback& cb) { return !cb; });
 }

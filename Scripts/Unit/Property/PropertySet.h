@@ -28,8 +28,12 @@ public:
     // Clamps, stores, and runs the resource's callbacks when the stored value changes.
     void Set(ResourceType type, float v);
 
-    void SetCallBack(ResourceType type, ResourceCallback fnc) { onResourceChanges[Slot(type)].push_back(std::move(fnc)); }
-    void RemoveCallBack(ResourceType type, const ResourceCallback& fnc) { RemoveLast(onResourceChanges[Slot(type)], fnc); }
+    void SetCallBack(ResourceType type, ResourceCallback fnc) {
+        onResourceChanges[Slot(type)].push_back(std::move(fnc));
+    }
+    void RemoveCallBack(ResourceType type, const ResourceCallback& fnc) {
+        RemoveLast(onResourceChanges[Slot(type)], fnc);
+    }
     void SetCallBack(PropertyType type, PropertyCallback fnc) { (*this)[type].SetCallBack(std::move(fnc)); }
     void RemoveCallBack(PropertyType type, const PropertyCallback& fnc) { (*this)[type].RemoveCallBack(fnc); }
 

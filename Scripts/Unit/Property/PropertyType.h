@@ -40,7 +40,14 @@ enum class PropertyType : std::int32_t {
 };
 
 // The consumable values of a unit. FillOnInit and Max are markers, not resources.
-enum class ResourceType : std::int32_t { Health = 0, Bullet = 1, BackpackItemCount = 2, FillOnInit = 3, Exp = 4, Max = 5 };
+enum class ResourceType : std::int32_t {
+    Health = 0,
+    Bullet = 1,
+    BackpackItemCount = 2,
+    FillOnInit = 3,
+    Exp = 4,
+    Max = 5
+};
 
 // The property that caps a resource: Health -> MaxHealth, Exp -> MaxExp.
 constexpr PropertyType MaxPropertyOf(ResourceType resource) {
@@ -75,19 +82,29 @@ inline constexpr std::array<PropertyTypeInfo, 27> kPropertyTypes{{
     {{PropertyType::RangeDamage, "RangeDamage"}, DftAttribute(1), UnitTypeAttribute(UnitType::Player)},
     {{PropertyType::DashSpeed, "DashSpeed"}, DftAttribute(20), UnitTypeAttribute(UnitType::Player)},
     {{PropertyType::ShardPickupRadius, "ShardPickupRadius"}, DftAttribute(5), UnitTypeAttribute(UnitType::Player)},
-    {{PropertyType::TrainBullet_MaxCount, "TrainBullet_MaxCount"}, DftAttribute(20), UnitTypeAttribute(UnitType::Train)},
+    {{PropertyType::TrainBullet_MaxCount, "TrainBullet_MaxCount"},
+     DftAttribute(20),
+     UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Piercing, "TrainBullet_Piercing"}, std::nullopt, UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Ricochet, "TrainBullet_Ricochet"}, std::nullopt, UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Dmg, "TrainBullet_Dmg"}, DftAttribute(1), UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Speed, "TrainBullet_Speed"}, DftAttribute(5), UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Size, "TrainBullet_Size"}, DftAttribute(1), UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Rate, "TrainBullet_Rate"}, DftAttribute(2), UnitTypeAttribute(UnitType::Train)},
-    {{PropertyType::TrainBullet_ReloadTime, "TrainBullet_ReloadTime"}, DftAttribute(1), UnitTypeAttribute(UnitType::Train)},
+    {{PropertyType::TrainBullet_ReloadTime, "TrainBullet_ReloadTime"},
+     DftAttribute(1),
+     UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Range, "TrainBullet_Range"}, DftAttribute(15), UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::TrainBullet_Barrel, "TrainBullet_Barrel"}, DftAttribute(1), UnitTypeAttribute(UnitType::Train)},
-    {{PropertyType::TrainBullet_BarrelAngle, "TrainBullet_BarrelAngle"}, DftAttribute(3), UnitTypeAttribute(UnitType::Train)},
-    {{PropertyType::TrainBullet_RotateSpeed, "TrainBullet_RotateSpeed"}, DftAttribute(20), UnitTypeAttribute(UnitType::Train)},
-    {{PropertyType::MaxHealth, "MaxHealth"}, DftAttribute(100), UnitTypeAttribute(UnitType::Monster | UnitType::Player)},
+    {{PropertyType::TrainBullet_BarrelAngle, "TrainBullet_BarrelAngle"},
+     DftAttribute(3),
+     UnitTypeAttribute(UnitType::Train)},
+    {{PropertyType::TrainBullet_RotateSpeed, "TrainBullet_RotateSpeed"},
+     DftAttribute(20),
+     UnitTypeAttribute(UnitType::Train)},
+    {{PropertyType::MaxHealth, "MaxHealth"},
+     DftAttribute(100),
+     UnitTypeAttribute(UnitType::Monster | UnitType::Player)},
     {{PropertyType::MaxExp, "MaxExp"}, DftAttribute(1), UnitTypeAttribute(UnitType::Player | UnitType::Train)},
     {{PropertyType::MaxBullet, "MaxBullet"}, DftAttribute(1), UnitTypeAttribute(UnitType::Train)},
     {{PropertyType::BackpackMaxCapacity, "BackpackMaxCapacity"}, DftAttribute(1), UnitTypeAttribute(UnitType::Player)},

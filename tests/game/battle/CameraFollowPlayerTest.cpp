@@ -102,15 +102,14 @@ TEST_P(CameraFollowStepTest, OneFrameClosesTheClampedShareOfTheWayToTheTargetPlu
     EXPECT_NEAR(now.z, expected.z, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, CameraFollowStepTest,
-    ::testing::Values(FollowCase{"SixtyFramesATwelfth", 1.0 / 60, 1, 5, true, 1.0f / 12},
-                      FollowCase{"HalfASecondLandsOnTheGoal", 0.5, 1, 5, true, 1},
-                      FollowCase{"AFastRateStillStopsAtTheGoal", 1.0 / 60, 1, 120, true, 1},
-                      FollowCase{"ANegativeRateStands", 1.0 / 60, 1, -5, true, 0},
-                      FollowCase{"PausedStands", 1.0 / 60, 0, 5, true, 0},
-                      FollowCase{"NoTargetStands", 1.0 / 60, 1, 5, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, CameraFollowStepTest,
+                         ::testing::Values(FollowCase{"SixtyFramesATwelfth", 1.0 / 60, 1, 5, true, 1.0f / 12},
+                                           FollowCase{"HalfASecondLandsOnTheGoal", 0.5, 1, 5, true, 1},
+                                           FollowCase{"AFastRateStillStopsAtTheGoal", 1.0 / 60, 1, 120, true, 1},
+                                           FollowCase{"ANegativeRateStands", 1.0 / 60, 1, -5, true, 0},
+                                           FollowCase{"PausedStands", 1.0 / 60, 0, 5, true, 0},
+                                           FollowCase{"NoTargetStands", 1.0 / 60, 1, 5, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraFollowPlayerTest, AnEnemyIsDrawnWhileItsChildColliderTouchesTheCameraAndHiddenAfter) {
     camera->follow = nullptr;

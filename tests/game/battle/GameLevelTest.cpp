@@ -8,8 +8,9 @@
 using namespace platform;
 
 namespace {
-// A level listener that joins the process-wide set for its own lifetime.
-struct Listener : GameManager::IOnGameLevelChangeCallback {
+// A level listener (an engine thing, as the game's are) that joins the process-wide set for its
+// own lifetime.
+struct Listener : Tracked, GameManager::IOnGameLevelChangeCallback {
     std::vector<std::pair<int, int>> calls;
     bool fails = false;
     Listener() { GameManager::AddOnGameLevelChangeCallback(this); }

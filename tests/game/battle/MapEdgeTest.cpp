@@ -26,8 +26,8 @@ TEST_P(MapEdgeTest, ACharacterSteeredStraightForAMinuteStaysOnTheMapAndIsStillRe
         frames(1);
         Vec2 at = game->Player->position().xy();
         ASSERT_TRUE(at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y)
-            << "the character left the map at (" << at.x << ", " << at.y << ") after "
-            << backend.runTime() - start << " s";
+            << "the character left the map at (" << at.x << ", " << at.y << ") after " << backend.runTime() - start
+            << " s";
         float health = playerUnit().GetResource(ResourceType::Health);
         if (backend.runTime() < start + 30) healthAtHalfTime = lowestHealth = health;
         lowestHealth = std::min(lowestHealth, health);

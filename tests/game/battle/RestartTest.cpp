@@ -92,8 +92,8 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
     game->LevelUp(); // only the new battle's listeners hear it
     runUntil(backend.runTime() + 10);
     EXPECT_EQ(game->CurrentGameLevel(), 2);
-    EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(), pools->UnitPools().at("PigMan")->UsedCount() +
-                                                                 pools->UnitPools().at("TreeMonster")->UsedCount());
+    EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(),
+              pools->UnitPools().at("PigMan")->UsedCount() + pools->UnitPools().at("TreeMonster")->UsedCount());
     for (const auto& [id, pool] : pools->UnitPools()) // what went with the old scene is forgotten
         for (const auto& list : {pool->FreeList, pool->UsedList})
             for (const auto& unit : list) EXPECT_TRUE(unit) << id;

@@ -8,9 +8,9 @@
 #include "SoundManager.h"
 #include "Utilities/PoolManager.h"
 #include "platform/core/Random.h"
+#include "support/EffectClips.h"
 #include "support/EngineFixture.h"
 #include "support/SceneRoots.h"
-#include "support/EffectClips.h"
 #include "support/TempResources.h"
 
 // A battle without art, physics or navigation: the managers, a bare character, the stick, the
@@ -30,8 +30,7 @@ protected:
 
     // Loads the battle scene at once; its first frame has not run yet. With prefill the pools
     // are filled first, as the loading screen does, so their objects outlive the battle.
-    void startBattle(const std::string& spawnTime = "1000", const std::string& spawnCount = "1",
-                     bool prefill = false) {
+    void startBattle(const std::string& spawnTime = "1000", const std::string& spawnCount = "1", bool prefill = false) {
         platform::Random::seed(3);
         TearDown(); // tables another test left loaded
         writeResources(spawnTime, spawnCount);
@@ -49,8 +48,7 @@ protected:
 
     // Runs frames until the game clock reaches t seconds.
     void runGameTime(double t) {
-        while (frameToward(t)) {
-        }
+        while (frameToward(t)) {}
     }
     // One frame toward game time t; false once it is there, or (failing the test) when game
     // time has stood still for too long.
@@ -93,7 +91,8 @@ private:
             {"type": "PoolManager", "fields": {"PrefabResourceName": ["Shot"]}}]}]})");
         res.write("Scenes/Menu.json", R"({"objects": []})");
         res.write("Scenes/Battle.json", R"({"objects": [
-            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" + clips + R"(}}]},
+            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" +
+                                            clips + R"(}}]},
             {"template": "Pools"},
             {"name": "Player", "id": "player", "position": [3, -2, 4]},
             {"name": "Stick", "id": "stick"},

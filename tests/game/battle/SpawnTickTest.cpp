@@ -37,25 +37,26 @@ class GroupSizeTest : public SpawnTickTest, public ::testing::WithParamInterface
 
 TEST_P(GroupSizeTest, AGroupHasTheCountRoundedUp) {
     startBattle("1", GetParam().count);
-    backend.setFrameSeconds(0.25);
+    backend.setFrameSeconds(0.125);
     int size = GetParam().size;
     EXPECT_EQ(groupsUntil(2.1), (std::vector<Group>{{1.0, size}, {2.0, size}}));
 }
-INSTANTIATE_TEST_SUITE_P(Counts, GroupSizeTest, ::testing::Values(GroupCase{"2.5", 3}, GroupCase{"1", 1},
-                                                                  GroupCase{"0.01", 1}));
+INSTANTIATE_TEST_SUITE_P(Counts, GroupSizeTest,
+                         ::testing::Values(GroupCase{"2.5", 3}, GroupCase{"1", 1}, GroupCase{"0.01", 1}));
 
 TEST_F(SpawnTickTest, TheExcessOverTheIntervalIsDropped) {
-    startBattle("1", "1");
-    backend.setFrameSeconds(0.3);
-    EXPECT_EQ(groupsUntil(4), (std::vector<Group>{{1.2, 1}, {2.4, 1}, {3.6, 1}}));
+    startBattle("0.9", "1");
+    backend.setFrameSeconds(0.125);
+    // Every eighth frame: 0.1 s over the interval, which would bring the next tick a frame sooner.
+    EXPECT_EQ(groupsUntil(3.1), (std::vector<Group>{{1.0, 1}, {2.0, 1}, {3.0, 1}}));
 }
 
 TEST_F(SpawnTickTest, AGroupOfNoneStillRestartsTheInterval) {
     startBattle("1", "lv - 1"); // none at level 1, one from level 2 on
-    backend.setFrameSeconds(0.3);
-    EXPECT_TRUE(groupsUntil(1.5).empty()); // the empty group came at 1.2
+    backend.setFrameSeconds(0.125);
+    EXPECT_TRUE(groupsUntil(1.5).empty()); // the empty group came at 1.0
     game->SetCurrentGameLevel(2);
-    EXPECT_EQ(groupsUntil(2.5), (std::vector<Group>{{2.4, 1}}));
+    EXPECT_EQ(groupsUntil(2.5), (std::vector<Group>{{2.0, 1}}));
 }
 
 class NoIntervalTest : public SpawnTickTest, public ::testing::WithParamInterface<const char*> {};
@@ -92,7 +93,7 @@ TEST_F(SpawnTickTest, EnemiesSpawnOnTheRingAroundTheCharacterAtHeightZero) {
 TEST_F(SpawnTickTest, AFailingIntervalFormulaEndsOneTickAndTheFileValuesServeTheLevel) {
     LogCapture log;
     startBattle("Nope(lv)", "5"); // the file gives an interval of 1 and groups of 1
-    backend.setFrameSeconds(0.25);
+    backend.setFrameSeconds(0.125);
     EXPECT_EQ(groupsUntil(2.1), (std::vector<Group>{{1.0, 1}, {2.0, 1}}));
     // The evaluator's line and the tick's, once: the level is not evaluated again.
     EXPECT_EQ(log.count(LogLevel::Exception), 2u);

@@ -17,4 +17,3 @@ TEST_F(BattleTest, DraggingTheStickMovesTheCharacterThatWay) {
     frames(30);
     EXPECT_EQ(game->Player->position(), stopped);
 }
-

@@ -22,16 +22,16 @@ protected:
         SceneObject& o = make("sorted");
         o.setPosition({0, y, 0});
         auto* r = o.addComponent<SpriteRenderer>();
-        r->sortingOrder = kUnset;
+        r->drawOrder = kUnset;
         auto* d = o.addComponent<Depth2D>();
         d->spriteRenderer = r;
         d->offset = offset;
         return *d;
     }
-    static int order(const Depth2D& d) { return d.spriteRenderer->sortingOrder; }
+    static int order(const Depth2D& d) { return d.spriteRenderer->drawOrder; }
     // Runs one frame and tells which sorters set their order in it.
     std::vector<bool> frameSets(const std::vector<Depth2D*>& sorters) {
-        for (auto* d : sorters) d->spriteRenderer->sortingOrder = kUnset;
+        for (auto* d : sorters) d->spriteRenderer->drawOrder = kUnset;
         frames(1);
         std::vector<bool> set;
         for (auto* d : sorters) set.push_back(order(*d) != kUnset);
@@ -42,7 +42,8 @@ protected:
 TEST_F(Depth2DTest, TheOrderIsTheOffsetLessTheHeightRoundedDownHeldToWholeNumbers) {
     constexpr int kMax = std::numeric_limits<int>::max();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto [y, expected] : {std::pair{2.5f, 98}, {-0.5f, 101}, {3.0f, 97}, {1e30f, -kMax}, {-1e30f, kMax}, {nan, 0}}) {
+    for (auto [y, expected] :
+         {std::pair{2.5f, 98}, {-0.5f, 101}, {3.0f, 97}, {1e30f, -kMax}, {-1e30f, kMax}, {nan, 0}}) {
         Depth2D& d = sorter(y);
         frames(3);
         EXPECT_EQ(order(d), expected) << y;
@@ -88,6 +89,6 @@ TEST_F(Depth2DTest, AFixedOrderGoesToTheSpriteRendererWhenBothAreGiven) {
     start->meshRenderer = mesh;
     start->order = 7;
     frames(1);
-    EXPECT_EQ(sprite->sortingOrder, 7);
-    EXPECT_EQ(mesh->sortingOrder, 0);
+    EXPECT_EQ(sprite->drawOrder, 7);
+    EXPECT_EQ(mesh->drawOrder, 0);
 }

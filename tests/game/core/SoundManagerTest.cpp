@@ -1,7 +1,7 @@
-#include "GameManager.h"
 #include "SoundManager.h"
-#include "support/EngineFixture.h"
+#include "GameManager.h"
 #include "support/EffectClips.h"
+#include "support/EngineFixture.h"
 #include "support/TempResources.h"
 #include "support/WavFile.h"
 
@@ -18,11 +18,12 @@ protected:
         res.write("Audio/m0.wav", silentWav(2));
         res.write("Audio/m1.wav", silentWav(2));
         res.write("Sound.json", R"({"objects": [{"name": "Sound", "components": [{"type": "SoundManager",
-            "fields": {"audioClips": )" + clips + R"(, "sceneAudioClips": ["Audio/m0", "Audio/m1"],
+            "fields": {"audioClips": )" +
+                                    clips + R"(, "sceneAudioClips": ["Audio/m0", "Audio/m1"],
             "musicVolume": 0.2, "soundVolume": 0.9}}]}]})");
         sound = engine->instantiate("Sound")->getComponent<SoundManager>();
     }
-    const std::vector<HeadlessAudio::Event>& events() { return backend.audioLog().events(); }
+    const std::deque<HeadlessAudio::Event>& events() { return backend.audioLog().events(); }
 };
 
 TEST_F(SoundManagerTest, OneSourcePerEffectAndOneForMusic) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <locale>
 #include <map>
 #include <string>
@@ -13,7 +14,9 @@ namespace {
 using platform::LogCapture;
 using platform::LogLevel;
 
-std::string at(std::string_view formula, float lv) { return FormulaEvaluator::Parse(formula, "lv", lv).value_or("<nothing>"); }
+std::string at(std::string_view formula, float lv) {
+    return FormulaEvaluator::Parse(formula, "lv", lv).value_or("<nothing>");
+}
 
 TEST(FormulaEvaluator, EachEvaluationSeesItsOwnLevel) {
     // The level is declared with const again on every run.
@@ -54,14 +57,32 @@ TEST(FormulaEvaluator, ResultsComeBackAsText) {
         const char* expected;
     };
     const Case cases[] = {
-        {"0.1 + 0.2", "0.30000000000000004"}, {"1e21", "1e+21"},  {"2.5", "2.5"},
-        {"-0.5", "-0.5"},                      {"'abc'", "abc"},   {"true", "true"},
-        {"undefined", "undefined"},            {"null", "null"},   {"1/0", "Infinity"},
-        {"-1/0", "-Infinity"},                 {"0/0", "NaN"},     {"({})", "[object Object]"},
-        // Shortest form, where the engine's own text would differ ("1e-7", "100000000000000000000").
-        {"1e-7", "1e-07"},                     {"1e20", "1e+20"},
+        {"0.1 + 0.2", "0.30000000000000004"},
+        {"2.5", "2.5"},
+        {"-0.5", "-0.5"},
+        {"'abc'", "abc"},
+        {"true", "true"},
+        {"undefined", "undefined"},
+        {"null", "null"},
+        {"1/0", "Infinity"},
+        {"-1/0", "-Infinity"},
+        {"0/0", "NaN"},
+        {"({})", "[object Object]"},
+        // Plain decimal digits, never an exponent, where the engine's own text would have one.
+        {"2e6", "2000000"},
+        {"1e-7", "0.0000001"},
+        {"-1e21", "-1000000000000000000000"},
+        {"1e20", "100000000000000000000"},
     };
     for (const auto& c : cases) EXPECT_EQ(at(c.formula, 1), c.expected) << c.formula;
+}
+
+TEST(FormulaEvaluator, TheLongestNumbersComeBackWholeInPlainDigits) {
+    for (const char* formula : {"5e-324", "-1.7976931348623157e308"}) {
+        std::string text = at(formula, 1);
+        EXPECT_EQ(text.find('e'), std::string::npos) << text;
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(formula, nullptr)) << text;
+    }
 }
 
 TEST(FormulaEvaluator, LevelIsWrittenInShortestFormIndependentOfTheLocale) {
@@ -111,8 +132,7 @@ TEST(FormulaEvaluator, AFormulaThatLeavesTheEngineUnusableGetsAFreshOneWithOneLi
     };
     const Case cases[] = {
         {"filling the budget through a global", "(hog = null, 0); while (true) hog = {next: hog}", true},
-        {"a throwing getter on x", "Object.defineProperty(this, 'x', {get: function () { throw 'poisoned'; }})",
-         true},
+        {"a throwing getter on x", "Object.defineProperty(this, 'x', {get: function () { throw 'poisoned'; }})", true},
         {"a throwing getter on the level",
          "(Object.defineProperty(this, 'lv', {get: function () { throw 'poisoned'; }}), 0)", false},
     };

@@ -127,15 +127,17 @@ TEST_F(JsonAssetTest, BadRecordsAreLoggedAndSkipped) {
         "Shape": {"ID": "Shape", "Properties": "not a list"},
         "NotObject": 5,
         "Moved": {"ID": "Elsewhere"}
-    })", true);
+    })",
+                        true);
     EXPECT_EQ(keysOf(*Units::Dic), (std::vector<std::string>{"Good", "Elsewhere"}));
-    EXPECT_EQ(log.texts(LogLevel::Error), (std::vector<std::string>{
-        "[UnitData] record Shape skipped: Properties: expected a list, got string",
-        "[UnitData] record NotObject skipped: expected an object, got number",
-        "[UnitData] record Null skipped: null",
-        "[UnitData] record NoId skipped: no ID",
-        "[UnitData] record NullId skipped: no ID",
-    }));
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "[UnitData] record Shape skipped: Properties: expected a list, got string",
+                  "[UnitData] record NotObject skipped: expected an object, got number",
+                  "[UnitData] record Null skipped: null",
+                  "[UnitData] record NoId skipped: no ID",
+                  "[UnitData] record NullId skipped: no ID",
+              }));
     // A table read record by record is written to the log.
     ASSERT_EQ(log.count(LogLevel::Message), 1u);
     EXPECT_NE(log.texts(LogLevel::Message)[0].find("\"Moved\""), std::string::npos);
@@ -191,7 +193,8 @@ TEST_F(JsonAssetTest, RecordsLinkingEachOtherAreWrittenWithoutRecursion) {
     JsonAsset<Upgrade>::LoadFromText(R"({
         "A": {"ID": "A", "Conflicts": [{"ID": "B"}]},
         "B": {"ID": "B", "Conflicts": [{"ID": "A", "Value": {"ignored": true}}], "Conditions": [{"ID": "B"}]}
-    })", true);
+    })",
+                                     true);
     auto b = JsonAsset<Upgrade>::Get("B");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->Conflicts[0].Value(), JsonAsset<Upgrade>::Get("A"));

@@ -40,9 +40,9 @@ TEST(StringEnumConverter, ReadsNamesAndIntegersAndNeverFails) {
         UnitType expected;
     };
     const Case cases[] = {
-        {R"("Train")", UnitType::Train},      {R"("Nope")", UnitType::Monster}, {R"("train")", UnitType::Monster},
-        {"4", UnitType::Train},               {"3", static_cast<UnitType>(3)},  {"2.5", UnitType::Monster},
-        {"null", UnitType::Monster},          {"[]", UnitType::Monster},        {"99999999999", UnitType::Monster},
+        {R"("Train")", UnitType::Train}, {R"("Nope")", UnitType::Monster}, {R"("train")", UnitType::Monster},
+        {"4", UnitType::Train},          {"3", static_cast<UnitType>(3)},  {"2.5", UnitType::Monster},
+        {"null", UnitType::Monster},     {"[]", UnitType::Monster},        {"99999999999", UnitType::Monster},
         {"true", UnitType::Monster},
     };
     for (const auto& c : cases)
@@ -67,10 +67,8 @@ TEST(JsonConditionalContractResolver, KeepsMembersWhoseMarkerCoversTheCondition)
         const char* kept;
     };
     const Case cases[] = {
-        {JsonCondition::None, false, "Logic Display Both "},
-        {JsonCondition::Logic, false, "Logic Both "},
-        {JsonCondition::Display, false, "Display Both "},
-        {JsonCondition::All, false, "Both "},
+        {JsonCondition::None, false, "Logic Display Both "}, {JsonCondition::Logic, false, "Logic Both "},
+        {JsonCondition::Display, false, "Display Both "},    {JsonCondition::All, false, "Both "},
         {JsonCondition::All, true, "Both Plain "},
     };
     for (const auto& c : cases) {

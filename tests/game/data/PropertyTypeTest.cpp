@@ -16,9 +16,15 @@ TEST(DftAttribute, DefaultsAndZeroForMembersWithoutOne) {
         float expected;
     };
     const Case cases[] = {
-        {P::MoveSpeed, 3},        {P::MaxHealth, 100},           {P::DashSpeed, 20},
-        {P::TrainBullet_Piercing, 0}, {P::TrainBullet_Ricochet, 0}, {P::TrainBullet_Range, 15},
-        {static_cast<P>(1027), 0}, {static_cast<P>(1029), 0},     {static_cast<P>(23), 0},
+        {P::MoveSpeed, 3},
+        {P::MaxHealth, 100},
+        {P::DashSpeed, 20},
+        {P::TrainBullet_Piercing, 0},
+        {P::TrainBullet_Ricochet, 0},
+        {P::TrainBullet_Range, 15},
+        {static_cast<P>(1027), 0},
+        {static_cast<P>(1029), 0},
+        {static_cast<P>(23), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(DftAttribute::Get(c.type), c.expected) << static_cast<int>(c.type);
 }
@@ -30,12 +36,12 @@ TEST(UnitTypeAttribute, ListsFollowTheMasksInDeclarationOrder) {
               (std::vector<P>{P::MoveSpeed, P::AtkCD, P::Dmg, P::MeleeAttackSpeed, P::RangeAttackSpeed, P::MeleeDamage,
                               P::RangeDamage, P::DashSpeed, P::ShardPickupRadius, P::MaxHealth, P::MaxExp,
                               P::BackpackMaxCapacity}));
-    EXPECT_EQ(*UnitTypeAttribute::Get(UnitType::Train),
-              (std::vector<P>{P::MoveSpeed, P::DmgCD, P::Dmg, P::TrainBullet_MaxCount, P::TrainBullet_Piercing,
-                              P::TrainBullet_Ricochet, P::TrainBullet_Dmg, P::TrainBullet_Speed, P::TrainBullet_Size,
-                              P::TrainBullet_Rate, P::TrainBullet_ReloadTime, P::TrainBullet_Range,
-                              P::TrainBullet_Barrel, P::TrainBullet_BarrelAngle, P::TrainBullet_RotateSpeed, P::MaxExp,
-                              P::MaxBullet}));
+    EXPECT_EQ(
+        *UnitTypeAttribute::Get(UnitType::Train),
+        (std::vector<P>{P::MoveSpeed, P::DmgCD, P::Dmg, P::TrainBullet_MaxCount, P::TrainBullet_Piercing,
+                        P::TrainBullet_Ricochet, P::TrainBullet_Dmg, P::TrainBullet_Speed, P::TrainBullet_Size,
+                        P::TrainBullet_Rate, P::TrainBullet_ReloadTime, P::TrainBullet_Range, P::TrainBullet_Barrel,
+                        P::TrainBullet_BarrelAngle, P::TrainBullet_RotateSpeed, P::MaxExp, P::MaxBullet}));
 }
 
 TEST(UnitTypeAttribute, OnlySingleMembersHaveAListAndItIsAlwaysTheSameOne) {

@@ -102,8 +102,8 @@ TEST_F(RealTablesTest, UpgradesAreConsistentAndThreeAlwaysQualify) {
     }
     EXPECT_GE(table.size(), 10u);
     for (auto receiver : receivers)
-        EXPECT_GE(alwaysOffered[receiver], 3) << NameOf(receiver).value_or("?")
-                                               << ": records without conditions and conflicts qualify at every deal";
+        EXPECT_GE(alwaysOffered[receiver], 3)
+            << NameOf(receiver).value_or("?") << ": records without conditions and conflicts qualify at every deal";
     EXPECT_TRUE(someConditions && someConflicts);
     EXPECT_EQ(receivers.size(), 2u);
     EXPECT_EQ(mults.size(), 2u);

@@ -6,6 +6,7 @@
 #include "DataEditors/Core/Weight.h"
 #include "DataEditors/Upgrade.h"
 #include "platform/core/Random.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ TEST(Weight, WeightsThatAreNotPositiveAreIgnored) {
     EXPECT_FLOAT_EQ(w.Total, 5);
 }
 
+// Draws take their numbers from the engine's random source.
+class WeightDraws : public EngineTest {};
+
 TEST(Weight, NumberSelectsEntryByRunningWeight) {
     auto w = bThreeATwo();
     struct Case {
@@ -46,12 +50,12 @@ TEST(Weight, NumberSelectsEntryByRunningWeight) {
         const char* expected;
     };
     // rd is taken modulo Total (5); a negative remainder selects the first entry.
-    for (auto [rd, expected] : {Case{3, "b"}, Case{3.5f, "a"}, Case{4.99f, "a"}, Case{7, "b"}, Case{5, "b"},
-                                Case{-1, "b"}, Case{0, "b"}})
+    for (auto [rd, expected] :
+         {Case{3, "b"}, Case{3.5f, "a"}, Case{4.99f, "a"}, Case{7, "b"}, Case{5, "b"}, Case{-1, "b"}, Case{0, "b"}})
         EXPECT_EQ(w.GetRandom(rd), expected) << "rd " << rd;
 }
 
-TEST(Weight, DrawsFollowTheWeights) {
+TEST_F(WeightDraws, FollowTheWeights) {
     platform::Random::seed(42);
     auto w = bThreeATwo();
     int b = 0;
@@ -60,7 +64,7 @@ TEST(Weight, DrawsFollowTheWeights) {
     EXPECT_NEAR(static_cast<double>(b) / draws, 0.6, 0.02);
 }
 
-TEST(Weight, SingleEntryStillConsumesOneRandomNumber) {
+TEST_F(WeightDraws, ASingleEntryStillConsumesOneRandomNumber) {
     Weight<std::string> w;
     w.Add("only", 0.25f);
     platform::Random::seed(7);

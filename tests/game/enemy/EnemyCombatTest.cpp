@@ -25,7 +25,8 @@ protected:
             if (playerHealth() < before) {
                 hits.push_back(e.InternalTime());
                 // The pig man's Dmg, truncated, from the real table.
-                EXPECT_FLOAT_EQ(before - playerHealth(), std::trunc(JsonAsset<UnitData>::Get("PigMan")->GetValue(PropertyType::Dmg, 1)));
+                EXPECT_FLOAT_EQ(before - playerHealth(),
+                                std::trunc(JsonAsset<UnitData>::Get("PigMan")->GetValue(PropertyType::Dmg, 1)));
             }
         }
     }

@@ -21,7 +21,8 @@ protected:
     // The monster's health formula; the units already made keep the values of their level.
     static void useHealthFormula(const std::string& formula) {
         JsonAsset<UnitData>::LoadFromText(R"({"Dummy": {"ID": "Dummy", "UnitType": "Monster", "Properties": [
-            {"Type": "MaxHealth", "FuncValue": ")" + formula + R"("}, {"Type": "MoveSpeed", "FuncValue": "1"}]}})",
+            {"Type": "MaxHealth", "FuncValue": ")" +
+                                              formula + R"("}, {"Type": "MoveSpeed", "FuncValue": "1"}]}})",
                                           true);
     }
     static UnitPool& pool() { return *PoolManager::GetInstance()->UnitPools().at(kMonster); }

@@ -129,8 +129,9 @@ TEST_F(EnemyTest, ASpawnOffTheNavMeshIsSkippedWithAMessageAndTakesNothing) {
     EXPECT_EQ(unitPool("PigMan").UsedCount(), pigsInUse);
     EXPECT_EQ(registry->NavAgentPool->UsedCount(), 0);
     auto messages = log.texts(LogLevel::Message);
-    EXPECT_EQ(messages, (std::vector<std::string>{"EnemyManager: (1e+07, 0) is off the nav mesh; no enemy spawns there",
-                                                  "EnemyManager: (0, -1e+07) is off the nav mesh; no enemy spawns there"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"EnemyManager: (10000000, 0) is off the nav mesh; no enemy spawns there",
+                                        "EnemyManager: (0, -10000000) is off the nav mesh; no enemy spawns there"}));
     spawn({6, 0, 0});
     EXPECT_EQ(registry->totalEnemyCount(), 1);
 }
@@ -141,8 +142,9 @@ TEST_F(BattleTest, ARingFarBeyondTheMapSpawnsNothingAndTheBattleGoesOn) {
     runUntil(6); // two spawn intervals of the first level
     EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(), 0);
     auto messages = log.texts(LogLevel::Message);
-    auto skipped = std::count_if(messages.begin(), messages.end(),
-                                 [](const std::string& m) { return m.find("is off the nav mesh") != std::string::npos; });
+    auto skipped = std::count_if(messages.begin(), messages.end(), [](const std::string& m) {
+        return m.find("is off the nav mesh") != std::string::npos;
+    });
     EXPECT_EQ(skipped, 4); // two groups of 1 + lv
     game->EnemyRangeMin = 5;
     game->EnemyRangeMax = 15;

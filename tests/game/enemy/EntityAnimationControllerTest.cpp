@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         skeleton = make("enemy").addComponent<SkeletonAnimation>();
         for (const char* name : {"Walk", "Attack", "Death"}) skeleton->addAnimation({name, {}, 0, 0.3f, {}});
-        controller = std::make_unique<EntityAnimationController>(skeleton, "Walk");
+        controller = std::make_unique<EntityAnimationController>(*skeleton, skeleton, "Walk");
         frames(1);
     }
     std::shared_ptr<TrackEntry> track0() const { return skeleton->state().current(0); }

@@ -63,7 +63,8 @@ TEST_F(ExpPickupTest, TheMagnetCatchesOnlyWhileTheBackpackHasRoomBesideThePickup
         bool caught;
     };
     for (Case c : {Case{5, 3, 2, false}, Case{5, 3, 1, true}, Case{5, 4, 0, true}, Case{5, 5, 0, false}}) {
-        SCOPED_TRACE(testing::Message() << c.capacity << " room, " << c.items << " items, " << c.reserved << " reserved");
+        SCOPED_TRACE(testing::Message() << c.capacity << " room, " << c.items << " items, " << c.reserved
+                                        << " reserved");
         backpack(c.capacity, c.items);
         for (int i = 0; i < c.reserved; ++i) lying(true);
         ASSERT_EQ(ExpCollectForceField::PendingCount(), c.reserved);

@@ -20,7 +20,8 @@ std::string characterDocument() {
     }
     animations += R"({"name": "Fly", "duration": 0.25})";
     return R"({"objects": [{"name": "Character", "id": "c", "components": [
-        {"type": "SkeletonAnimation", "fields": {"animations": [)" + animations + R"(]}},
+        {"type": "SkeletonAnimation", "fields": {"animations": [)" +
+           animations + R"(]}},
         {"type": "PlayerAnimationController", "fields": {"animation": {"ref": "c"},
           "MoveAni": ["Walk_Up", "Walk_Down", "Walk_Left", "Walk_Right"],
           "AttackAni": ["Attack_Up", "Attack_Down", "Attack_Left", "Attack_Right"],
@@ -41,7 +42,7 @@ protected:
         ASSERT_NE(o, nullptr);
         anim = o->getComponent<PlayerAnimationController>();
         skeleton = o->getComponent<SkeletonAnimation>();
-        anim->SetOnMeleeAttackAction([this] { ++meleeCallbacks; });
+        anim->SetOnMeleeAttackAction({*anim, [this] { ++meleeCallbacks; }});
         frames(1);
         anim->InitAnimationTracks();
     }
@@ -137,7 +138,9 @@ TEST_F(PlayerAnimationControllerTest, ANewMeleeSpeedRequestsTheAttackAtOnceAndPa
 
 TEST_F(PlayerAnimationControllerTest, FlyPlaysOnceWithItsStartAndCompletionActions) {
     int starts = 0, completions = 0;
-    anim->SetSkillOnStart(Skill::Fly, [&] { ++starts; }).SetSkillOnComplete(Skill::Fly, [&] { ++completions; });
+    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }}).SetSkillOnComplete(Skill::Fly, {*anim, [&] {
+                                                                                                      ++completions;
+                                                                                                  }});
     frame(Move::Walk, Attack::MeleeAttack, Skill::Fly); // the skill wins over movement and attack
     EXPECT_EQ(playingName(), "Fly");
     EXPECT_EQ(starts, 1);
@@ -152,7 +155,7 @@ TEST_F(PlayerAnimationControllerTest, FlyPlaysOnceWithItsStartAndCompletionActio
 TEST_F(PlayerAnimationControllerTest, FlyWithoutBothActionsIsAnErrorAndPlaysNothing) {
     EXPECT_THROW(anim->Fly(), std::out_of_range);
     int starts = 0;
-    anim->SetSkillOnStart(Skill::Fly, [&] { ++starts; });
+    anim->SetSkillOnStart(Skill::Fly, {*anim, [&] { ++starts; }});
     EXPECT_THROW(anim->SetPlayerAnimation(Move::Idle, Attack::StopAttack, Skill::Fly), std::out_of_range);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(playingName(), "Idle_Up");
@@ -168,7 +171,7 @@ TEST_F(PlayerAnimationControllerTest, AnAttackTheSkeletonLacksFailsWithoutLockin
     SceneObject* o = engine->instantiate(*doc);
     auto* broken = o->getComponent<PlayerAnimationController>();
     int callbacks = 0;
-    broken->SetOnMeleeAttackAction([&] { ++callbacks; });
+    broken->SetOnMeleeAttackAction({*broken, [&] { ++callbacks; }});
     frames(1);
     broken->SetPlayerAnimation(Move::Idle, Attack::StopAttack, Skill::NoSkill);
     EXPECT_THROW(broken->SetPlayerAnimation(Move::Idle, Attack::MeleeAttack, Skill::NoSkill), std::invalid_argument);

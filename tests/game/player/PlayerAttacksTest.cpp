@@ -40,7 +40,7 @@ TEST_F(PlayerAttacksTest, TheMeleeHitLandsOnEveryEnemyInTheBoxAFifthOfASecondAft
     UnitInfo& upper = enemy({2, 0.5f});
     UnitInfo& lower = enemy({2, -0.5f});
     ASSERT_TRUE(untilAttackStarts()); // the start frame's time counts toward the delay
-    frames(2); // 0.1875 s
+    frames(2);                        // 0.1875 s
     EXPECT_EQ(plays(10), 0u);
     EXPECT_EQ(upper.GetResource(ResourceType::Health), pigHealth());
     EXPECT_FALSE(slashShown("Right"));
@@ -162,7 +162,8 @@ TEST_F(PlayerAttacksTest, WithoutABulletPoolEveryShotOfAVolleyFailsInTheLogAlone
         LogCapture log;
         player->OnPlayerRangeAttack();
         frames(16);
-        std::string cause = withManager ? "Prefab[Bullet] not exist!" : "There is no PoolManager: a scene must place one before the battle";
+        std::string cause = withManager ? "Prefab[Bullet] not exist!"
+                                        : "There is no PoolManager: a scene must place one before the battle";
         EXPECT_EQ(log.texts(LogLevel::Error),
                   std::vector<std::string>(3, "[Unknown] <ScheduleSystem> Exception: " + cause));
     }

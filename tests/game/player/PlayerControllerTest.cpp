@@ -50,9 +50,9 @@ TEST_F(PlayerControllerTest, FacingTurnsVerticalUpToARatioOfExactlyOneHalf) {
         float angle;
     };
     const Case cases[] = {
-        {{1, 2}, PlayerDirection::UP, 90},       {{-1, 2}, PlayerDirection::UP, 90},
-        {{1, -2}, PlayerDirection::Down, -90},   {{-1, -2}, PlayerDirection::Down, -90},
-        {{1.01f, 2}, PlayerDirection::Right, 0}, {{-1.01f, 2}, PlayerDirection::Left, 180},
+        {{1, 2}, PlayerDirection::UP, 90},        {{-1, 2}, PlayerDirection::UP, 90},
+        {{1, -2}, PlayerDirection::Down, -90},    {{-1, -2}, PlayerDirection::Down, -90},
+        {{1.01f, 2}, PlayerDirection::Right, 0},  {{-1.01f, 2}, PlayerDirection::Left, 180},
         {{1.01f, -2}, PlayerDirection::Right, 0}, {{-2, 0}, PlayerDirection::Left, 180},
     };
     for (const Case& c : cases) {
@@ -156,7 +156,7 @@ TEST_F(PlayerControllerTest, ButtonBOrSpaceSprintsAtDashSpeedUntilReleased) {
 
 TEST_F(PlayerControllerTest, AHitBeyondTheHealthLeftKillsWithSoundAndARedFlashThatRestarts) {
     int deaths = 0;
-    unit->SetDeadAction([&] { ++deaths; });
+    unit->SetDeadAction({*unit, [&] { ++deaths; }});
     unit->SetResource(ResourceType::Health, 3);
     player->DamageTaken(5, 10);
     EXPECT_EQ(plays(0), 1u);
@@ -185,8 +185,8 @@ TEST_F(PlayerControllerTest, AContactAheadOfTheSteeringDirectionStopsItsTargetPo
         bool stops;
     };
     const Case cases[] = {
-        {{1, 0}, true},  {{1, 0.9f}, true}, {{0, 0}, true}, // straight, slanting, at the body itself
-        {{0, 1}, false}, {{-1, 1}, false}, {{-1, 0}, false}, // square to it, behind
+        {{1, 0}, true},  {{1, 0.9f}, true}, {{0, 0}, true},   // straight, slanting, at the body itself
+        {{0, 1}, false}, {{-1, 1}, false},  {{-1, 0}, false}, // square to it, behind
     };
     for (const Case& c : cases) {
         player->NavTargetPosition = {1, 0};

@@ -79,10 +79,10 @@ protected:
 
     // The battle's effect clips by index.
     static constexpr const char* kEffects[] = {
-        "Audio/Effect00_Hurt",       "Audio/Effect01_TrainEngine", "Audio/Effect02_Button",
+        "Audio/Effect00_Hurt",           "Audio/Effect01_TrainEngine",      "Audio/Effect02_Button",
         "Audio/Effect03_ShardDelivered", "Audio/Effect04_TreeMonsterDeath", "Audio/Effect05_UpgradePage",
-        "Audio/Effect06_TurretShot", "Audio/Effect07_PlayerDeath", "Audio/Effect08_Win",
-        "Audio/Effect09_AutoAttack", "Audio/Effect10_HitLands",    "Audio/Effect11_ButtonB"};
+        "Audio/Effect06_TurretShot",     "Audio/Effect07_PlayerDeath",      "Audio/Effect08_Win",
+        "Audio/Effect09_AutoAttack",     "Audio/Effect10_HitLands",         "Audio/Effect11_ButtonB"};
 
 private:
     static std::string scene() {
@@ -95,11 +95,13 @@ private:
                 frames += std::string(i == '0' ? "" : ", ") + "\"Img/Effect/Slash_" + facing + "_" + i + "\"";
             slashes += R"(, {"name": "Slash)" + facing + R"(", "id": "slash)" + facing + R"(", "components": [
               {"type": "SpriteRenderer", "enabled": false},
-              {"type": "CAnimation", "fields": {"TrainSprites": [)" + frames + R"(],
+              {"type": "CAnimation", "fields": {"TrainSprites": [)" +
+                       frames + R"(],
                                                 "Frametime": 0.05, "bLoop": false}}]})";
         }
         return R"({"objects": [
-  {"name": "SoundManager", "components": [{"type": "SoundManager", "fields": {"audioClips": [)" + clips + R"(]}}]},
+  {"name": "SoundManager", "components": [{"type": "SoundManager", "fields": {"audioClips": [)" +
+               clips + R"(]}}]},
   {"name": "PoolManager", "components": [{"type": "PoolManager", "fields": {"PrefabResourceName": ["Bullet"]}}]},
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
    "components": [{"type": "Camera", "fields": {"orthographicSize": 30}}]},

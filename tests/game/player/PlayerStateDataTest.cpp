@@ -20,7 +20,8 @@ std::shared_ptr<PlayerStateData> asset(int maxHealth, int meleeDamage) {
     return a;
 }
 
-struct Listener : PlayerStateData::IOnPlayerDeadCallback {
+// An engine thing, as listeners are.
+struct Listener : platform::Tracked, PlayerStateData::IOnPlayerDeadCallback {
     int calls = 0;
     bool throws = false;
     void OnPlayerDead() override {
@@ -53,11 +54,11 @@ TEST(PlayerStateData, EventsRunOnlyOnRealChangesAndHealthAtZeroTellsTheListeners
     auto copy = asset(10, 1)->CreateInstance();
     std::vector<int> health;
     int walks = 0;
-    copy->OnHealthChange = [&](int v) { health.push_back(v); };
-    copy->OnWalkSpeedChange = [&](float) { ++walks; };
+    Listener first, second;
+    copy->OnHealthChange = {first, [&](int v) { health.push_back(v); }};
+    copy->OnWalkSpeedChange = {first, [&](float) { ++walks; }};
     copy->SetWalkSpeed(5);
     EXPECT_EQ(walks, 0);
-    Listener first, second;
     PlayerStateData::AddOnPlayerDeadCallback(&first);
     PlayerStateData::AddOnPlayerDeadCallback(&second);
     first.throws = true;

@@ -20,7 +20,7 @@ protected:
             res.write(std::string(name) + ".json", R"({"objects": [{"name": ")" + std::string(name) + R"("}]})");
         for (const char* id : {"Imp", "Ogre", "Player"})
             res.write("Unit/" + std::string(id) + ".json", R"({"objects": [{"name": ")" + std::string(id) +
-                                                                R"(", "components": [{"type": "UnitInfo",
+                                                               R"(", "components": [{"type": "UnitInfo",
                 "fields": {"_id": ")" + id + R"(", "_level": 1}}]}]})");
         res.write("Data/UnitData.json", R"({
             "Imp": {"ID": "Imp", "UnitType": "Monster"}, "Player": {"ID": "Player", "UnitType": "Player"},
@@ -31,7 +31,8 @@ protected:
 
     PoolManager& makeManager(const std::string& names = R"("Bullet", "Exp", "Shard", "Missile3")") {
         res.write("Pools.json", R"({"objects": [{"name": "Pools", "components": [{"type": "PoolManager",
-            "fields": {"PrefabResourceName": [)" + names + "]}}]}]}");
+            "fields": {"PrefabResourceName": [)" +
+                                    names + "]}}]}]}");
         return *engine->instantiate("Pools")->getComponent<PoolManager>();
     }
     // The progress read as soon as pre-filling starts, then after each frame.

@@ -27,9 +27,10 @@ TEST(BezierCurveTest, PointsOfEachDegree) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {arc, 0, {0, 0}},     {arc, 0.5f, {5, 9}},        {arc, 1, {10, 0}},
-        {arc, 1.2f, {8.64f, -8.64f}}, // past the end: the cubic is not clamped
-        {hump, 0.5f, {5, 5}}, {line, 0.3f, {3, 0}},       {line, 2, {20, 0}},
+        {arc, 0, {0, 0}},     {arc, 0.5f, {5, 9}},
+        {arc, 1, {10, 0}},    {arc, 1.2f, {8.64f, -8.64f}}, // past the end: the cubic is not clamped
+        {hump, 0.5f, {5, 5}}, {line, 0.3f, {3, 0}},
+        {line, 2, {20, 0}},
     };
     for (const Case& c : cases) {
         Vec2 p = c.curve.GetPoint(c.t);

@@ -53,7 +53,9 @@ TEST_F(BlastTest, EnemiesWalkingInAreHitWhileTheAreaIsOnAndAgainAtEachReEntry) {
         EnemyBaseController& who;
         Vec3 to;
     };
-    std::vector<Move> moves = {{0.5, walker, kAt}, {0.7, walker, kOutside}, {0.8, walker, kAt},
+    std::vector<Move> moves = {{0.5, walker, kAt},
+                               {0.7, walker, kOutside},
+                               {0.8, walker, kAt},
                                {1.1, late, kAt}}; // the last after the blast is over
     size_t next = 0;
     std::vector<double> hitTimes = watch(walker, 1.3, [&](double t) {

@@ -106,8 +106,9 @@ TEST_F(ProjectileTest, BulletsAndBlastsHitOnlyHostileTargetsWithTheirOwnDamageAn
     SceneObject* blastObject = engine->instantiate("Boom");
     Boom& blast = *blastObject->getComponent<Boom>();
     blast.damage = 4;
-    for (HostilityIdentifier side : {HostilityIdentifier::Hostile, HostilityIdentifier::Friendly, HostilityIdentifier::Player,
-                                     HostilityIdentifier::Object, HostilityIdentifier::UnDefined}) {
+    for (HostilityIdentifier side :
+         {HostilityIdentifier::Hostile, HostilityIdentifier::Friendly, HostilityIdentifier::Player,
+          HostilityIdentifier::Object, HostilityIdentifier::UnDefined}) {
         auto& target = *make("target").addComponent<RecordingTarget>();
         target.side = side;
         Bullet& b = fire({0, 0}, 0, 0, 0, 0);
@@ -115,7 +116,8 @@ TEST_F(ProjectileTest, BulletsAndBlastsHitOnlyHostileTargetsWithTheirOwnDamageAn
         b.DoDamage(target, 99, Bullet::kForce);
         blast.DoDamage(target, 99, Boom::kForce);
         using Hits = std::vector<std::pair<int, float>>;
-        EXPECT_EQ(target.hits, side == HostilityIdentifier::Hostile ? (Hits{{3, 10}, {4, 20}}) : Hits{}) << *NameOf(side);
+        EXPECT_EQ(target.hits, side == HostilityIdentifier::Hostile ? (Hits{{3, 10}, {4, 20}}) : Hits{})
+            << *NameOf(side);
         EXPECT_EQ(flying(b), side != HostilityIdentifier::Hostile) << *NameOf(side);
         if (flying(b)) b.DeleteBullet();
     }
@@ -131,9 +133,9 @@ TEST_F(ProjectileTest, ABulletFliesOnThroughTheCharacter) {
 }
 
 TEST_F(ProjectileTest, LifeEndsOnlyBelowZero) {
-    backend.setFrameSeconds(0.25);
+    backend.setFrameSeconds(0.125);
     Bullet& b = fire({0, 0}, 0, 0, 0, 0);
-    b.lifeTime = 0.5f;
+    b.lifeTime = 0.25f;
     b.object().setActive(false); // out of the pool again, as the pool switches it on
     b.object().setActive(true);
     frames(2);

@@ -100,13 +100,14 @@ TEST_F(BattleTrainTest, OverALapEveryCarShowsEachHeadingAndTheWeaponsRideAlong) 
             farthest = std::max(farthest, d);
         }
         for (size_t i = 1; i < cars.size(); ++i)
-            weaponOff = std::max(weaponOff, distance(cars[i]->Weapons()[0]->object().position(), cars[i]->object().position()));
+            weaponOff =
+                std::max(weaponOff, distance(cars[i]->Weapons()[0]->object().position(), cars[i]->object().position()));
     }
     const std::set<std::string> all = {"Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "DownRight"};
     for (TrainController* car : cars) EXPECT_EQ(seen[car], all) << car->object().name();
     EXPECT_GT(closest, 4.5f);
     EXPECT_LT(farthest, 5.3f);
-    EXPECT_LT(weaponOff, 0.2f); // the mount, plus at most one step of the car's travel
+    EXPECT_LT(weaponOff, 0.2f);                       // the mount, plus at most one step of the car's travel
     EXPECT_TRUE(bendLooks.count("UpLeft Up Up Up ")); // different headings along the first bend
 }
 

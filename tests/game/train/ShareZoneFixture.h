@@ -35,6 +35,7 @@ protected:
     UnitInfo* train = nullptr;
     platform::Image* bar = nullptr;
 
+    ShareZoneTest() { platform::ComponentRegistry::add<WitnessPage>("WitnessPage"); }
     void TearDown() override { JsonAsset<UnitData>::Unload(); }
 
     void startZone(platform::Vec2 trainAt, const std::string& maxExp = "50", bool shardBody = true) {
@@ -79,13 +80,15 @@ private:
             "Player": {"ID": "Player", "UnitType": "Player", "Properties": [
                 {"Type": "MaxHealth", "FuncValue": "100"}, {"Type": "BackpackMaxCapacity", "FuncValue": "10"}]},
             "Train": {"ID": "Train", "UnitType": "Train", "Properties": [{"Type": "MaxHealth", "FuncValue": "100"},
-                {"Type": "MoveSpeed", "FuncValue": "2"}, {"Type": "MaxExp", "FuncValue": ")" + maxExp + R"("}]}})");
+                {"Type": "MoveSpeed", "FuncValue": "2"}, {"Type": "MaxExp", "FuncValue": ")" +
+                                            maxExp + R"("}]}})");
         res.write("Shard.json", shardBody ? R"({"objects": [{"name": "Shard", "components": [
                                                  {"type": "Body2D", "fields": {"type": "Kinematic"}}]}]})"
-                                           : R"({"objects": [{"name": "Shard"}]})");
+                                          : R"({"objects": [{"name": "Shard"}]})");
         std::string clips = writeEffectClips(res, 0.1);
         Json scene = Json::parse(R"({"objects": [
-            {"name": "sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" + clips + R"(}}]},
+            {"name": "sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" +
+                                 clips + R"(}}]},
             {"name": "pools", "components": [{"type": "PoolManager", "fields": {"PrefabResourceName": ["Shard"]}}]},
             {"name": "player", "id": "player", "tag": "Player", "components": [
                 {"type": "UnitInfo", "fields": {"_id": "Player", "_level": 1}},

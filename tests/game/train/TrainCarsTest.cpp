@@ -18,7 +18,9 @@ protected:
 };
 
 TEST_F(TrainCarsTest, EachCarriageMakesOneWeaponReadingTheTrainAndEveryCarStartsTheOneEngineLoop) {
-    objects.push_back({{"name", "sound"}, {"components", {comp("SoundManager", {{"audioClips", Json::parse(writeEffectClips(res, 0.5))}})}}});
+    objects.push_back(
+        {{"name", "sound"},
+         {"components", {comp("SoundManager", {{"audioClips", Json::parse(writeEffectClips(res, 0.5))}})}}});
     Json path = anchors({{0, 20}});
     locomotive({0, 10}, path);
     carriage("carriage1", {0, 5}, path, {{0, 0}});
@@ -54,7 +56,8 @@ TEST_F(TrainCarsTest, AWeaponIsReadyInTheVeryFrameItsCooldownHasPassedWithUneven
     load();
     ProbeWeapon& weapon = weaponOf("carriage");
     ASSERT_EQ(weapon.shots, (std::vector<double>{0})); // ready from the start
-    const double dts[] = {1 / 32., 3 / 64., 1 / 64., 1 / 32., 1 / 16., 1 / 64., 5 / 64., 1 / 32., 3 / 32., 1 / 64., 1 / 64.};
+    const double dts[] = {1 / 32., 3 / 64., 1 / 64., 1 / 32., 1 / 16., 1 / 64.,
+                          5 / 64., 1 / 32., 3 / 32., 1 / 64., 1 / 64.};
     std::vector<double> expected = weapon.shots;
     for (int round = 0; round < 5; ++round)
         for (double dt : dts) {

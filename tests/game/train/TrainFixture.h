@@ -23,10 +23,15 @@ protected:
     using Direction = TrainPathController::Direction;
 
     TempResources res;
-    Json objects = Json::array({{{"name", "game"}, {"components", {{{"type", "GameManager"}, {"enabled", false},
-                                                                    {"fields", {{"Train", {{"ref", "locomotive"}}}}}}}}}});
+    Json objects = Json::array(
+        {{{"name", "game"},
+          {"components",
+           {{{"type", "GameManager"}, {"enabled", false}, {"fields", {{"Train", {{"ref", "locomotive"}}}}}}}}}});
 
-    void SetUp() override { ProbeWeapon::calls.clear(); }
+    void SetUp() override {
+        platform::ComponentRegistry::add<ProbeWeapon>("ProbeWeapon");
+        ProbeWeapon::calls.clear();
+    }
     void TearDown() override { JsonAsset<UnitData>::Unload(); }
 
     static Json comp(const char* type, Json fields = Json::object()) { return {{"type", type}, {"fields", fields}}; }
@@ -49,13 +54,19 @@ protected:
     Json& locomotive(platform::Vec2 at, Json path) {
         Json sprites = Json::array();
         for (int h = 0; h < 9; ++h) sprites.push_back(sprite(static_cast<Direction>(h)));
-        objects.push_back({{"name", "locomotive"}, {"id", "locomotive"}, {"position", xy(at)}, {"components", {
-            comp("TrainController", {{"_id", "Train"}, {"_level", 1}, {"isMotor", true}}),
-            comp("Body2D", {{"type", "Kinematic"}}), comp("SpriteRenderer"),
-            comp("TrainPathController", {{"trainController", ref("locomotive")}, {"rb", ref("locomotive")},
-                                         {"pathAnchors", path}, {"trainTransform", ref("locomotive")},
-                                         {"isMotor", true}, {"m_directionSprites", sprites},
-                                         {"m_SpriteRenderer", ref("locomotive")}})}}});
+        objects.push_back({{"name", "locomotive"},
+                           {"id", "locomotive"},
+                           {"position", xy(at)},
+                           {"components",
+                            {comp("TrainController", {{"_id", "Train"}, {"_level", 1}, {"isMotor", true}}),
+                             comp("Body2D", {{"type", "Kinematic"}}), comp("SpriteRenderer"),
+                             comp("TrainPathController", {{"trainController", ref("locomotive")},
+                                                          {"rb", ref("locomotive")},
+                                                          {"pathAnchors", path},
+                                                          {"trainTransform", ref("locomotive")},
+                                                          {"isMotor", true},
+                                                          {"m_directionSprites", sprites},
+                                                          {"m_SpriteRenderer", ref("locomotive")}})}}});
         return objects.back();
     }
 
@@ -70,26 +81,32 @@ protected:
             Json mountRefs = Json::array(), mountObjects = Json::array();
             for (size_t m = 0; m < mounts.size(); ++m) {
                 std::string mid = did + "/mount" + std::to_string(m);
-                mountObjects.push_back({{"name", "mount" + std::to_string(m)}, {"id", mid},
+                mountObjects.push_back({{"name", "mount" + std::to_string(m)},
+                                        {"id", mid},
                                         {"position", xy(mounts[m] + platform::Vec2{0, 0.1f * h})},
                                         {"components", {comp("SpriteRenderer", {{"sprite", "Img/Mark"}})}}});
                 mountRefs.push_back(ref(mid));
             }
-            directions.push_back({{"name", std::to_string(h)}, {"id", did}, {"active", false},
-                                  {"components", {comp("SpriteRenderer", {{"sprite", sprite(static_cast<Direction>(h))}}),
-                                                  comp("TrainSegment", {{"trainController", ref(id)},
-                                                                        {"turretsTransform", mountRefs}})}},
-                                  {"children", mountObjects}});
+            directions.push_back(
+                {{"name", std::to_string(h)},
+                 {"id", did},
+                 {"active", false},
+                 {"components",
+                  {comp("SpriteRenderer", {{"sprite", sprite(static_cast<Direction>(h))}}),
+                   comp("TrainSegment", {{"trainController", ref(id)}, {"turretsTransform", mountRefs}})}},
+                 {"children", mountObjects}});
             shown.push_back(ref(did));
         }
         Json components = {comp("TrainController", {{"_id", "Carriage"}, {"_level", 1}, {"turretPrefab", "Weapon"}}),
                            comp("Body2D", {{"type", "Kinematic"}}),
-                           comp("TrainPathController", {{"trainController", ref("locomotive")}, {"rb", ref(id)},
-                                                        {"pathAnchors", path}, {"trainTransform", ref(id)},
+                           comp("TrainPathController", {{"trainController", ref("locomotive")},
+                                                        {"rb", ref(id)},
+                                                        {"pathAnchors", path},
+                                                        {"trainTransform", ref(id)},
                                                         {"m_directionObject", shown}})};
         if (withDepth) components.push_back(comp("Depth2D"));
-        objects.push_back({{"name", id}, {"id", id}, {"position", xy(at)}, {"components", components},
-                           {"children", directions}});
+        objects.push_back(
+            {{"name", id}, {"id", id}, {"position", xy(at)}, {"components", components}, {"children", directions}});
         return objects.back();
     }
 

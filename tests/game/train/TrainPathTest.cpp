@@ -16,12 +16,12 @@ struct Heading {
 
 TEST(TrainHeadingTest, EachStepMapsToItsAxisOrDiagonalByTheRatioThreshold) {
     const Heading cases[] = {
-        {{0, 0}, {1, 0}, Direction::Right},      {{0, 0}, {0, -2}, Direction::Down},
-        {{0, 0}, {0, 3}, Direction::Up},         {{0, 0}, {-4, 0}, Direction::Left},
-        {{0, 0}, {1, 1}, Direction::UpRight},    {{0, 0}, {2, -3}, Direction::DownRight},
-        {{0, 0}, {-2, 1}, Direction::UpLeft},    {{0, 0}, {-1, -1}, Direction::DownLeft},
-        {{0, 0}, {-3, 1}, Direction::Left},      {{0, 0}, {1, -3}, Direction::Down}, // ratios of 1/3 keep to the axis
-        {{1, 1}, {1, 1}, Direction::Unknown},    {{5, -2}, {7, -1}, Direction::UpRight},
+        {{0, 0}, {1, 0}, Direction::Right},   {{0, 0}, {0, -2}, Direction::Down},
+        {{0, 0}, {0, 3}, Direction::Up},      {{0, 0}, {-4, 0}, Direction::Left},
+        {{0, 0}, {1, 1}, Direction::UpRight}, {{0, 0}, {2, -3}, Direction::DownRight},
+        {{0, 0}, {-2, 1}, Direction::UpLeft}, {{0, 0}, {-1, -1}, Direction::DownLeft},
+        {{0, 0}, {-3, 1}, Direction::Left},   {{0, 0}, {1, -3}, Direction::Down}, // ratios of 1/3 keep to the axis
+        {{1, 1}, {1, 1}, Direction::Unknown}, {{5, -2}, {7, -1}, Direction::UpRight},
     };
     for (const Heading& c : cases)
         EXPECT_EQ(TrainPathController::GetDirection(c.from, c.to), c.expected)

@@ -115,7 +115,8 @@ TEST(TrainStateDataWithoutPages, ALevelUpWithoutAPageManagerKeepsTheExperience) 
 TEST(TrainStateData, ATrainCardReadsItsWeaponKindsByName) {
     TrainUpgrade c;
     ReadContext ctx("test card");
-    DataAssetType::of<TrainUpgrade>().field("addType")->read(c, JsonValue::parse(R"(["Missile", "ElectricTower"])"), ctx);
+    DataAssetType::of<TrainUpgrade>().field("addType")->read(c, JsonValue::parse(R"(["Missile", "ElectricTower"])"),
+                                                             ctx);
     DataAssetType::of<TrainUpgrade>().field("bonusName")->read(c, "Rails", ctx);
     EXPECT_EQ(c.addType, (std::vector<TrainWeaponType>{M, E}));
     EXPECT_EQ(c.bonusName, "Rails");

@@ -43,7 +43,8 @@ protected:
         frames(1);
         std::vector<Bullet*> out;
         for (const auto& used : pool("Bullet").UsedList)
-            if (std::find(before.begin(), before.end(), used) == before.end()) out.push_back(used->getComponent<Bullet>());
+            if (std::find(before.begin(), before.end(), used) == before.end())
+                out.push_back(used->getComponent<Bullet>());
         return out;
     }
     static float angleOf(Vec3 v) { return std::atan2(v.y, v.x) * kRadToDeg; }
@@ -107,8 +108,13 @@ TEST_F(TrainWeaponTest, TheFanIsAWholeNumberOfBulletsFromOneToWhatThePoolsServe)
         int bullets;
         bool cut;
     };
-    const Case cases[] = {{0.7f, 1, false}, {2.9f, 2, false}, {-1, 1, false}, {NAN, 1, false},
-                          {100000.5f, kPoolBound, false}, {100001, kPoolBound, true}, {1e30f, kPoolBound, true}};
+    const Case cases[] = {{0.7f, 1, false},
+                          {2.9f, 2, false},
+                          {-1, 1, false},
+                          {NAN, 1, false},
+                          {100000.5f, kPoolBound, false},
+                          {100001, kPoolBound, true},
+                          {1e30f, kPoolBound, true}};
     for (const Case& c : cases) {
         LogCapture log;
         EXPECT_EQ(TrainTurretController::FanSize(c.barrel), c.bullets) << c.barrel;
@@ -241,8 +247,7 @@ TEST_F(TrainWeaponTest, TheMissileWeaponFiresItsFirstTwoLaunchersAtDrawnEnemies)
     spawnIdle({0, 30, 0}); // drawn once the dying one is gone
     EXPECT_EQ(from, (std::vector<Vec3>{kTurretAt + Vec3{-1, 0, 0}, kTurretAt + Vec3{1, 0, 0}}));
     int frame = 1;
-    for (; frame < 200 && launched().empty(); ++frame) {
-    }
+    for (; frame < 200 && launched().empty(); ++frame) {}
     EXPECT_EQ(frame, 80); // 5 s later
     for (size_t i : {2u, 3u}) EXPECT_EQ(w.Launcher(i).TimeLeft(), 0) << i;
     EXPECT_EQ(w.WeaponType(), Tanglewick::EnumSets::TrainWeaponType::Missile);
@@ -251,7 +256,8 @@ TEST_F(TrainWeaponTest, TheMissileWeaponFiresItsFirstTwoLaunchersAtDrawnEnemies)
 TEST_F(TrainWeaponTest, AMissileWeaponWithoutLaunchPointsLaunchesFromItselfAndNeedsNoTrain) {
     LogCapture log;
     game->Train = nullptr;
-    auto doc = Document::parse("bare", R"({"objects": [{"name": "Bare", "components": [{"type": "TrainWeaponMissile"}]}]})");
+    auto doc =
+        Document::parse("bare", R"({"objects": [{"name": "Bare", "components": [{"type": "TrainWeaponMissile"}]}]})");
     SceneObject* o = engine->instantiate(*doc);
     o->setPosition(kTurretAt);
     auto& w = *o->getComponent<TrainWeaponMissile>();
@@ -261,6 +267,7 @@ TEST_F(TrainWeaponTest, AMissileWeaponWithoutLaunchPointsLaunchesFromItselfAndNe
     ASSERT_EQ(w.launchers().size(), 1u);
     EXPECT_EQ(w.launchers()[0].get(), o);
     EXPECT_EQ(pool("Missile3").UsedCount(), 2);
-    for (const auto& m : pool("Missile3").UsedList) EXPECT_EQ(m->getComponent<Missile>()->locus.bezier.GetPoint(0), kTurretAt.xy());
+    for (const auto& m : pool("Missile3").UsedList)
+        EXPECT_EQ(m->getComponent<Missile>()->locus.bezier.GetPoint(0), kTurretAt.xy());
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
 }

@@ -27,6 +27,7 @@ protected:
     UnitInfo* player = nullptr;
     UnitInfo* train = nullptr;
 
+    HudBattleTest() { platform::ComponentRegistry::add<WitnessPage>("WitnessPage"); }
     void TearDown() override { JsonAsset<UnitData>::Unload(); }
 
     // Loads the battle scene under a name and runs its first frame, so the page manager starts.
@@ -67,16 +68,19 @@ private:
                    R"(", "components": [{"type": "RectBox"}, {"type": "WitnessPage", "fields": {"UIType": ")" + type +
                    "\"" + more + "}}]}";
         };
-        res.write("Scenes/" + sceneName + ".json", R"({"objects": [
-            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" + clips + R"(}}]},
+        res.write("Scenes/" + sceneName + ".json",
+                  R"({"objects": [
+            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" +
+                      clips + R"(}}]},
             {"name": "Player", "id": "player", "components": [{"type": "UnitInfo", "fields": {"_id": "Player", "_level": 1}}]},
             {"name": "Train", "id": "train", "components": [{"type": "UnitInfo", "fields": {"_id": "Train", "_level": 1}}]},
             {"name": "Game", "components": [{"type": "GameManager", "fields": {
                 "Player": {"ref": "player"}, "Train": {"ref": "train"}}}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-              )" + pageOf("Hud", "HUD") + ", " + pageOf("Death", "Death") + ", " +
-                               pageOf("PlayerUpgrade", "PlayerUpgrade", R"(, "PauseGameOnShow": true)") + ", " +
-                               pageOf("TrainUpgrade", "TrainUpgrade", R"(, "PauseGameOnShow": true)") + R"(,
+              )" + pageOf("Hud", "HUD") +
+                      ", " + pageOf("Death", "Death") + ", " +
+                      pageOf("PlayerUpgrade", "PlayerUpgrade", R"(, "PauseGameOnShow": true)") + ", " +
+                      pageOf("TrainUpgrade", "TrainUpgrade", R"(, "PauseGameOnShow": true)") + R"(,
               {"name": "Health", "id": "health", "components": [{"type": "RectBox"}, {"type": "Image", "fields": {"fillAmount": 0.5}}]},
               {"name": "TrainExp", "id": "trainExp", "components": [{"type": "RectBox"}, {"type": "Image", "fields": {"fillAmount": 0.5}}]},
               {"name": "Wave", "id": "wave", "components": [{"type": "TextLabel", "fields": {"text": "Wave 1"}}]}]},

@@ -124,4 +124,5 @@ TEST_P(HudOutsideTheBattleTest, NothingIsBoundAndNoPageIsPushed) {
     EXPECT_EQ(plays(7), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(NearMisses, HudOutsideTheBattleTest, ::testing::Values("1 Loading", "2 demo", "2 Demo 2", "Demo"));
+INSTANTIATE_TEST_SUITE_P(NearMisses, HudOutsideTheBattleTest,
+                         ::testing::Values("1 Loading", "2 demo", "2 Demo 2", "Demo"));

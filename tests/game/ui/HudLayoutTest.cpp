@@ -85,16 +85,15 @@ TEST_P(HudLayoutTest, EveryElementIsOnTheScreenAndNoTwoOverlap) {
             for (size_t j = i + 1; j < elements.size(); ++j) {
                 const Element& b = elements[j];
                 EXPECT_TRUE(apart(a.rect, b.rect) || inside(a.rect, b.rect) || inside(b.rect, a.rect))
-                    << a.name << " (" << a.rect.x << ", " << a.rect.y << ", " << a.rect.width << " x "
-                    << a.rect.height << ") and " << b.name << " (" << b.rect.x << ", " << b.rect.y << ", "
-                    << b.rect.width << " x " << b.rect.height << ") overlap";
+                    << a.name << " (" << a.rect.x << ", " << a.rect.y << ", " << a.rect.width << " x " << a.rect.height
+                    << ") and " << b.name << " (" << b.rect.x << ", " << b.rect.y << ", " << b.rect.width << " x "
+                    << b.rect.height << ") overlap";
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Vec2{1080, 1920}, Vec2{1536, 2048}, Vec2{1080, 2520}),
-                         [](const auto& info) {
+                         ::testing::Values(Vec2{1080, 1920}, Vec2{1536, 2048}, Vec2{1080, 2520}), [](const auto& info) {
                              return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
                          });

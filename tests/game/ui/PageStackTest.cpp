@@ -14,6 +14,7 @@ protected:
     GameManager* game = nullptr;
 
     void SetUp() override {
+        ComponentRegistry::add<WitnessPage>("WitnessPage");
         auto doc = Document::parse("pages", R"({"objects": [
             {"name": "Game", "components": [{"type": "GameManager"}]},
             {"name": "UI", "components": [{"type": "UIManager", "fields": {"trainUpgradeUi": {"ref": "train"}}}]},
@@ -47,7 +48,7 @@ TEST_F(PageStackTest, PushWithoutAnimationShowsAtOnceAndPopReentersThePageBelow)
     ui->PushUI(&b, true);
     EXPECT_EQ(a.exitStarts, 0); // A does not leave on a new push
     EXPECT_EQ(b.ShowState, UIBaseState::WillShow);
-    EXPECT_TRUE(game->IsPauseGame()); // B pauses on show
+    EXPECT_TRUE(game->IsPauseGame());  // B pauses on show
     runUntil(backend.runTime() + 1.1); // transitions run on real time while paused
     EXPECT_EQ(b.ShowState, UIBaseState::Show);
     ui->PopUI();
@@ -78,7 +79,7 @@ TEST_F(PageStackTest, TheTrainUpgradeWaitPushesOnePageAndWaitsInRealTimeForItToC
     WitnessPage& train = page("Train");
     ui->OpenTrainUpgradeUi();
     EXPECT_TRUE(ui->IsUIOnTopOfStack(&train)); // the first step runs inside the call
-    ui->OpenTrainUpgradeUi();                   // a second level-up waits
+    ui->OpenTrainUpgradeUi();                  // a second level-up waits
     Time::setTimeScale(0);
     runUntil(backend.runTime() + 3);
     int onStack = 0;

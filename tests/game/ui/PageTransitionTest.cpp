@@ -24,6 +24,7 @@ protected:
     SceneObject* canvas = nullptr;
 
     void SetUp() override {
+        ComponentRegistry::add<WitnessPage>("WitnessPage");
         res.write("Audio/ding.wav", silentWav(0.5));
         game = make("game").addComponent<GameManager>();
         canvas = &make("canvas");
@@ -36,7 +37,8 @@ protected:
     WitnessPage& page(const std::string& fields = "") {
         auto doc = Document::parse("page", R"({"objects": [{"name": "Page", "components": [
             {"type": "RectBox", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-            {"type": "PanelGroup"}, {"type": "WitnessPage", "fields": {)" + fields + "}}]}]}");
+            {"type": "PanelGroup"}, {"type": "WitnessPage", "fields": {)" +
+                                               fields + "}}]}]}");
         return *engine->instantiate(*doc, canvas)->getComponent<WitnessPage>();
     }
     static RectBox& box(WitnessPage& p) { return *p.getComponent<RectBox>(); }
@@ -177,7 +179,8 @@ TEST_F(PageTransitionTest, ANewTransitionReplacesTheRunningOneAndStartsFromRest)
     } cases[] = {{"Slide", "Slide"}, {"Zoom", "Fade"}, {"Fade", "Zoom"}, {"Slide", "Fade"}, {"Zoom", "Slide"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.exitMode) + " then " + c.entryMode);
-        WitnessPage& p = page(std::string(R"("exitMode": ")") + c.exitMode + R"(", "entryMode": ")" + c.entryMode + "\"");
+        WitnessPage& p =
+            page(std::string(R"("exitMode": ")") + c.exitMode + R"(", "entryMode": ")" + c.entryMode + "\"");
         p.Enter(true, false);
         p.Exit(true);
         waitReal(0.5);

@@ -34,7 +34,7 @@ TEST_F(TrainUpgradeTest, ALevelUpOpensThePageWithFiveBeforeTheTrainChangesThenRe
         fivesAtEntry = plays(5);
     };
     int levelUps = 0;
-    train->LevelUpFunc = [&] { ++levelUps; };
+    train->LevelUpFunc = {*train, [&] { ++levelUps; }};
     train->AddLife(-120);
     levelUpTrain();
 

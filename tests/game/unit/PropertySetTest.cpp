@@ -4,7 +4,8 @@
 #include "game/unit/UnitFixture.h"
 
 namespace {
-struct Listener {
+// Stands for a component that listens.
+struct Listener : platform::Tracked {
     std::vector<std::pair<float, float>> changes;
     std::vector<float> resources;
     void OnChange(float a, float b) { changes.emplace_back(a, b); }
@@ -61,7 +62,7 @@ TEST_F(PropertySetTest, AResourceOutsideTheFiveSlotsIsAnErrorNotAStrayAccess) {
     UnitInfo* u = makeUnit("Flat");
     EXPECT_THROW(u->SetResource(static_cast<ResourceType>(5), 1), std::out_of_range);
     EXPECT_THROW(u->GetResource(static_cast<ResourceType>(-1)), std::out_of_range);
-    EXPECT_THROW(u->SetCallBack(static_cast<ResourceType>(9), ResourceCallback([](float) {})), std::out_of_range);
+    EXPECT_THROW(u->SetCallBack(static_cast<ResourceType>(9), ResourceCallback(*u, [](float) {})), std::out_of_range);
 }
 
 TEST_F(PropertySetTest, ANewSetFillsTruncatedMaximaAndLeavesExperienceEmpty) {
@@ -81,7 +82,7 @@ TEST_F(PropertySetTest, ALevelChangeReachesEachPropertyAtItsNextReadAndKeepsBonu
     Listener l;
     speed.SetCallBack({&l, &Listener::OnChange});
     u->SetLevel(2);
-    EXPECT_TRUE(l.changes.empty()); // not read yet
+    EXPECT_TRUE(l.changes.empty());                            // not read yet
     EXPECT_FLOAT_EQ((*u)[PropertyType::MoveSpeed].Value(), 3); // base 2 + bonus 1
     ASSERT_EQ(l.changes.size(), 1u);
     EXPECT_EQ(l.changes[0], std::make_pair(2.0f, 3.0f));

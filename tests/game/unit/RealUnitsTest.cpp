@@ -7,7 +7,8 @@
 using namespace platform;
 
 namespace {
-struct Listener {
+// Stands for a component that listens.
+struct Listener : platform::Tracked {
     std::vector<float> health, other;
     std::vector<std::pair<float, float>> maxHealth;
     void OnHealth(float v) { health.push_back(v); }
@@ -45,11 +46,11 @@ TEST_F(RealUnitsTest, EachRecordLevelsItsUnitAndItsResourcesDrainAndRefill) {
         float health;
     };
     for (auto [u, full] : {Expect{unit, recordValue("Player", PropertyType::MaxHealth, 3)},
-                          Expect{train, recordValue("Train", PropertyType::MaxHealth, 3)},
-                          Expect{pig, recordValue("PigMan", PropertyType::MaxHealth, 3)}}) {
+                           Expect{train, recordValue("Train", PropertyType::MaxHealth, 3)},
+                           Expect{pig, recordValue("PigMan", PropertyType::MaxHealth, 3)}}) {
         EXPECT_EQ(u->GetResource(ResourceType::Health), full) << u->ID();
         int deaths = 0;
-        u->SetDeadAction([&] { ++deaths; });
+        u->SetDeadAction({*u, [&] { ++deaths; }});
         u->AddLife(-1000);
         EXPECT_EQ(u->GetResource(ResourceType::Health), 0) << u->ID();
         EXPECT_TRUE(u->isDead()) << u->ID();
@@ -61,11 +62,13 @@ TEST_F(RealUnitsTest, EachRecordLevelsItsUnitAndItsResourcesDrainAndRefill) {
     // Every property reads its record's formula at the unit's level.
     auto atLevel3 = [](const char* id, PropertyType type) { return JsonAsset<UnitData>::Get(id)->GetValue(type, 3); };
     EXPECT_FLOAT_EQ(property(PropertyType::MeleeDamage).Value(), atLevel3("Player", PropertyType::MeleeDamage));
-    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Rate].Value(), atLevel3("Train", PropertyType::TrainBullet_Rate));
+    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Rate].Value(),
+                    atLevel3("Train", PropertyType::TrainBullet_Rate));
     EXPECT_FLOAT_EQ((*pig)[PropertyType::MoveSpeed].Value(), atLevel3("PigMan", PropertyType::MoveSpeed));
 
     train->SetResource(ResourceType::Exp, 50);
-    EXPECT_EQ(train->GetResource(ResourceType::Exp), recordValue("Train", PropertyType::MaxExp, 3)); // clamped to MaxExp
+    EXPECT_EQ(train->GetResource(ResourceType::Exp),
+              recordValue("Train", PropertyType::MaxExp, 3)); // clamped to MaxExp
     train->SetResource(ResourceType::Bullet, 0);
     unit->SetResource(ResourceType::BackpackItemCount, 15);
     EXPECT_EQ(unit->GetResource(ResourceType::BackpackItemCount), 10); // BackpackMaxCapacity

@@ -17,9 +17,10 @@ protected:
 
     // A scene object with a UnitInfo of record id at a level, made as a template would make it.
     UnitInfo* makeUnit(const std::string& id, int level = 1, const std::string& name = "unit") {
-        auto doc = platform::Document::parse(
-            "test unit", R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "UnitInfo",
-                "fields": {"_id": ")" + id + R"(", "_level": )" + std::to_string(level) + "}}]}]}");
+        auto doc = platform::Document::parse("test unit", R"({"objects": [{"name": ")" + name +
+                                                              R"(", "components": [{"type": "UnitInfo",
+                "fields": {"_id": ")" + id + R"(", "_level": )" +
+                                                              std::to_string(level) + "}}]}]}");
         platform::SceneObject* o = engine->instantiate(*doc);
         return o ? o->getComponent<UnitInfo>() : nullptr;
     }

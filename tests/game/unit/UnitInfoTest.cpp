@@ -24,8 +24,8 @@ TEST_F(UnitInfoTest, DamageClampsAtZeroAndTheDeathActionRunsAtEveryCallAtZero) {
     UnitInfo* u = makeUnit("Flat");
     int deaths = 0;
     std::vector<float> health;
-    u->SetDeadAction([&] { ++deaths; });
-    u->SetCallBack(ResourceType::Health, ResourceCallback([&](float v) { health.push_back(v); }));
+    u->SetDeadAction({*u, [&] { ++deaths; }});
+    u->SetCallBack(ResourceType::Health, {*u, [&](float v) { health.push_back(v); }});
     u->AddLife(-30);
     EXPECT_EQ(u->GetResource(ResourceType::Health), 70);
     u->AddLife(-80);
@@ -44,7 +44,7 @@ TEST_F(UnitInfoTest, DamageClampsAtZeroAndTheDeathActionRunsAtEveryCallAtZero) {
 TEST_F(UnitInfoTest, LevelUpNeedsTheTruncatedMaximumOfExperience) {
     UnitInfo* u = makeUnit("Flat", 1);
     int ups = 0;
-    u->LevelUpFunc = [&] { ++ups; };
+    u->LevelUpFunc = {*u, [&] { ++ups; }};
     u->SetResource(ResourceType::Exp, 1.9f);
     u->TryLevelUp();
     EXPECT_EQ(u->Level(), 1);

@@ -25,7 +25,8 @@ protected:
             {"name": "Train", "id": "train", "components": [{"type": "UnitInfo", "fields": {"_id": "Train", "_level": 1}}]},
             {"name": "Game", "components": [{"type": "GameManager", "fields": {
                 "Player": {"ref": "player"}, "Train": {"ref": "train"}}}]})") {
-        engine->populateScene(*engine->activeScene(), *Document::parse("battle", std::string(R"({"objects": [)") + objects + "]}"));
+        engine->populateScene(*engine->activeScene(),
+                              *Document::parse("battle", std::string(R"({"objects": [)") + objects + "]}"));
         frames(1);
         game = GameManager::Singleton();
         player = game->Player->getComponent<UnitInfo>();
@@ -37,7 +38,9 @@ protected:
         frames(1);
     }
     static std::vector<std::string> offers() { return idsOf(UpgradeManager::GetUpgrades()); }
-    static void take(const char* id, UpgradeRarity rarity = UpgradeRarity::Crude) { UpgradeManager::AddUpgrade({id, rarity}); }
+    static void take(const char* id, UpgradeRarity rarity = UpgradeRarity::Crude) {
+        UpgradeManager::AddUpgrade({id, rarity});
+    }
     static const UpgradeManager& book() { return UpgradeManager::Instance(); }
 };
 
@@ -45,7 +48,8 @@ TEST_F(UpgradeBookTest, ConditionsAndConflictsDecideTheOffersInTableOrder) {
     using Ids = std::vector<std::string>;
     EXPECT_EQ(offers(), (Ids{"Swift", "Key", "Rival", "Peace", "Once", "Gun", "Unweighted", "Bare", "Empty", "Twins"}));
     take("Key"); // Lock needs it; naming it twice in the conditions can never be met
-    EXPECT_EQ(offers(), (Ids{"Swift", "Key", "Lock", "Rival", "Peace", "Once", "Gun", "Unweighted", "Bare", "Empty", "Twins"}));
+    EXPECT_EQ(offers(),
+              (Ids{"Swift", "Key", "Lock", "Rival", "Peace", "Once", "Gun", "Unweighted", "Bare", "Empty", "Twins"}));
     take("Rival"); // ends Peace's offers
     take("Once");  // which ends its own
     EXPECT_EQ(offers(), (Ids{"Swift", "Key", "Lock", "Rival", "Gun", "Unweighted", "Bare", "Empty", "Twins"}));
@@ -68,9 +72,9 @@ TEST_F(UpgradeBookTest, EachTakeCountsItsRarityAndAppliesThatGroupAgain) {
 
 TEST_F(UpgradeBookTest, TrainBonusesReachTheTrainAndItsListenersSeeTheNewValueAtOnce) {
     std::vector<float> seen;
-    train->SetCallBack(PropertyType::TrainBullet_Dmg, PropertyCallback([&](float, float now) { seen.push_back(now); }));
+    train->SetCallBack(PropertyType::TrainBullet_Dmg, {*train, [&](float, float now) { seen.push_back(now); }});
     take("Gun", UpgradeRarity::Epic);
-    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Dmg].Value(), 13);    // 10 x (1 + 0.2 + 0.1)
+    EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Dmg].Value(), 13);     // 10 x (1 + 0.2 + 0.1)
     EXPECT_FLOAT_EQ((*train)[PropertyType::TrainBullet_Piercing].Value(), 1); // not in the record: made at 0
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_FLOAT_EQ(seen[0], 12);

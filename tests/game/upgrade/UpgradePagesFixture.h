@@ -47,8 +47,12 @@ protected:
     }
     void TearDown() override { tables.reset(); }
 
-    UIUpgradeController& playerPage() { return *canvas().findChild("PlayerUpgrade")->getComponent<UIUpgradeController>(); }
-    UIUpgradeController& trainPage() { return *canvas().findChild("TrainUpgrade")->getComponent<UIUpgradeController>(); }
+    UIUpgradeController& playerPage() {
+        return *canvas().findChild("PlayerUpgrade")->getComponent<UIUpgradeController>();
+    }
+    UIUpgradeController& trainPage() {
+        return *canvas().findChild("TrainUpgrade")->getComponent<UIUpgradeController>();
+    }
     UIBaseController& hud() { return *canvas().findChild("Hud")->getComponent<UIBaseController>(); }
     static UIUpgradeSlot& card(UIUpgradeController& page, int i) {
         return *page.object().findChild("Card" + std::to_string(i))->getComponent<UIUpgradeSlot>();
@@ -93,16 +97,26 @@ private:
         std::string out;
         for (int i = 0; i < 3; ++i) {
             std::string n = std::to_string(i);
-            out += std::string(i ? ", " : "") + R"({"name": "Card)" + n + R"(", "id": "#card)" + n + R"(", "components": [
-                {"type": "RectBox", "fields": {"anchoredPosition": [0, )" + std::to_string(440 - 440 * i) +
-                   R"(], "sizeDelta": [900, 380]}},
+            out +=
+                std::string(i ? ", " : "") + R"({"name": "Card)" + n + R"(", "id": "#card)" + n + R"(", "components": [
+                {"type": "RectBox", "fields": {"anchoredPosition": [0, )" +
+                std::to_string(440 - 440 * i) +
+                R"(], "sizeDelta": [900, 380]}},
                 {"type": "Image"}, {"type": "Outline"}, {"type": "Button"},
-                {"type": "UIUpgradeSlot", "fields": {"slotTitle": {"ref": "#title)" + n + R"("},
-                    "slotDesc": {"ref": "#desc)" + n + R"("}, "image": {"ref": "#icon)" + n + R"("}, "btn": {"ref": "#card)" + n + R"("}}}],
+                {"type": "UIUpgradeSlot", "fields": {"slotTitle": {"ref": "#title)" +
+                n + R"("},
+                    "slotDesc": {"ref": "#desc)" +
+                n + R"("}, "image": {"ref": "#icon)" + n + R"("}, "btn": {"ref": "#card)" + n + R"("}}}],
               "children": [
-                {"name": "Title", "id": "#title)" + n + R"(", "components": [{"type": "RectBox"}, {"type": "TextLabel", "fields": {"raycastTarget": false}}]},
-                {"name": "Desc", "id": "#desc)" + n + R"(", "components": [{"type": "RectBox"}, {"type": "TextLabel", "fields": {"raycastTarget": false}}]},
-                {"name": "Icon", "id": "#icon)" + n + R"(", "components": [{"type": "RectBox"}, {"type": "Image", "fields": {"raycastTarget": false}}]}]})";
+                {"name": "Title", "id": "#title)" +
+                n +
+                R"(", "components": [{"type": "RectBox"}, {"type": "TextLabel", "fields": {"raycastTarget": false}}]},
+                {"name": "Desc", "id": "#desc)" +
+                n +
+                R"(", "components": [{"type": "RectBox"}, {"type": "TextLabel", "fields": {"raycastTarget": false}}]},
+                {"name": "Icon", "id": "#icon)" +
+                n +
+                R"(", "components": [{"type": "RectBox"}, {"type": "Image", "fields": {"raycastTarget": false}}]}]})";
         }
         return out;
     }
@@ -114,20 +128,23 @@ private:
             {"type": "RectBox", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
             {"type": "PanelGroup", "fields": {"opacity": 0, "interactable": false, "blocksRaycasts": false}},
             {"type": "UIUpgradeController", "fields": {"UIType": ")" +
-               type + R"(", "PauseGameOnShow": true, "slot1": {"ref": ")" + name + R"(card0"}, "slot2": {"ref": ")" + name +
-               R"(card1"}, "slot3": {"ref": ")" + name + R"(card2"})" + fields + "}}], \"children\": [" + c + "]}";
+               type + R"(", "PauseGameOnShow": true, "slot1": {"ref": ")" + name + R"(card0"}, "slot2": {"ref": ")" +
+               name + R"(card1"}, "slot3": {"ref": ")" + name + R"(card2"})" + fields + "}}], \"children\": [" + c +
+               "]}";
     }
     void writeScene(const std::string& pageFields) {
         std::string clips = writeEffectClips(res, 0.2);
-        res.write("Scenes/2 Demo.json", R"({"objects": [
-            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" + clips + R"(}}]},
+        res.write("Scenes/2 Demo.json",
+                  R"({"objects": [
+            {"name": "Sound", "components": [{"type": "SoundManager", "fields": {"audioClips": )" +
+                      clips + R"(}}]},
             {"name": "Player", "id": "player", "components": [{"type": "UnitInfo", "fields": {"_id": "Player", "_level": 1}}]},
             {"name": "Train", "id": "train", "components": [{"type": "UnitInfo", "fields": {"_id": "Train", "_level": 1}}]},
             {"name": "Game", "components": [{"type": "GameManager", "fields": {"Player": {"ref": "player"}, "Train": {"ref": "train"}}}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
               {"name": "Hud", "id": "hud", "components": [{"type": "RectBox"}, {"type": "UIBaseController"}]},
-              )" + page("PlayerUpgrade", "PlayerUpgrade", pageFields) + ",\n" +
-                                                 page("TrainUpgrade", "TrainUpgrade", R"(, "entryMode": "Zoom")" + pageFields) + R"(]},
+              )" + page("PlayerUpgrade", "PlayerUpgrade", pageFields) +
+                      ",\n" + page("TrainUpgrade", "TrainUpgrade", R"(, "entryMode": "Zoom")" + pageFields) + R"(]},
             {"name": "UI", "components": [{"type": "UIManager", "fields": {"hud": {"ref": "hud"},
                 "playerUpgradeUi": {"ref": "PlayerUpgrade"}, "trainUpgradeUi": {"ref": "TrainUpgrade"}}}]}]})");
     }

@@ -13,8 +13,8 @@ namespace {
 std::vector<std::string> plain(std::initializer_list<const char*> ids) {
     std::vector<std::string> records;
     for (const char* id : ids)
-        records.push_back(T::record(id, R"(, "Groups": [)" +
-                                            T::group("Crude", 1, T::bonus("Player", "MoveSpeed", true, 0.1f).c_str()) + "]"));
+        records.push_back(T::record(
+            id, R"(, "Groups": [)" + T::group("Crude", 1, T::bonus("Player", "MoveSpeed", true, 0.1f).c_str()) + "]"));
     return records;
 }
 std::string plainTable(std::initializer_list<const char*> ids) { return T::table(plain(ids)); }
@@ -107,7 +107,8 @@ TEST_F(UpgradePagesTest, CardsOpenToClicksWhenTheEntryEndsAndTakingOneAppliesItR
 
 TEST_F(UpgradePagesTest, FewerThanThreeOffersShowThatManyCards) {
     auto records = plain({"A", "B"});
-    records.push_back(T::record("Last", R"(, "Conflicts": [{"ID": "A"}], "Groups": [{"Rarity": "Crude", "Weight": 1, "Bonuses": []}])"));
+    records.push_back(T::record(
+        "Last", R"(, "Conflicts": [{"ID": "A"}], "Groups": [{"Rarity": "Crude", "Weight": 1, "Bonuses": []}])"));
     startBattle(T::table(records));
     game->LevelUp();
     EXPECT_EQ(dealt(playerPage()).size(), 3u);
@@ -182,7 +183,8 @@ TEST_F(UpgradePagesTest, APageWithoutEntryTransitionDealsNothing) {
 
 TEST_F(UpgradePagesTest, APageUncoveredByAPopDealsAgainFromTheOffersOfNow) {
     auto records = plain({"A", "B", "C"});
-    records.push_back(T::record("Once", R"(, "Conflicts": [{"ID": "Once"}], "Groups": [{"Rarity": "Crude", "Weight": 1, "Bonuses": []}])"));
+    records.push_back(T::record(
+        "Once", R"(, "Conflicts": [{"ID": "Once"}], "Groups": [{"Rarity": "Crude", "Weight": 1, "Bonuses": []}])"));
     startBattle(T::table(records));
     game->LevelUp();
     ui->OpenTrainUpgradeUi();
@@ -201,8 +203,9 @@ TEST_F(UpgradePagesTest, APageUncoveredByAPopDealsAgainFromTheOffersOfNow) {
 // close, while its exit still runs, and must show, deal and take a card like the first.
 TEST_F(UpgradePagesTest, TheTrainPageOpenedAgainDuringItsExitShowsAndTakesCards) {
     auto records = plain({"A", "B"});
-    records.push_back(T::record("Gun", R"(, "Groups": [)" +
-                                           T::group("Crude", 1, T::bonus("Train", "TrainBullet_Dmg", false, 2).c_str()) + "]"));
+    records.push_back(
+        T::record("Gun", R"(, "Groups": [)" +
+                             T::group("Crude", 1, T::bonus("Train", "TrainBullet_Dmg", false, 2).c_str()) + "]"));
     startBattle(T::table(records));
     for (int levelUp = 0; levelUp < 2; ++levelUp) {
         train->SetResource(ResourceType::Exp, train->Value(PropertyType::MaxExp));

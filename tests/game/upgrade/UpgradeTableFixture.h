@@ -28,8 +28,8 @@ struct UpgradeTables {
     }
     // A record with its texts ("<id> card", "what <id> does") and more members.
     static std::string record(const char* id, const std::string& more) {
-        return std::string("\"") + id + R"(": {"ID": ")" + id + R"(", "Name": ")" + id + R"(", "bonusName": ")" +
-               id + R"( card", "bonusDescription": "what )" + id + R"( does")" + more + "}";
+        return std::string("\"") + id + R"(": {"ID": ")" + id + R"(", "Name": ")" + id + R"(", "bonusName": ")" + id +
+               R"( card", "bonusDescription": "what )" + id + R"( does")" + more + "}";
     }
 
     // A table of the given records.
@@ -49,15 +49,17 @@ struct UpgradeTables {
             record("Key", R"(, "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
             record("Lock", R"(, "Conditions": [{"ID": "Key"}], "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
             record("Rival", R"(, "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
-            record("Peace", R"(, "Conflicts": [{"ID": "Rival"}], "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
+            record("Peace",
+                   R"(, "Conflicts": [{"ID": "Rival"}], "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
             record("Once", R"(, "Conflicts": [{"ID": "Once"}], "Groups": [)" + group("Crude", 1, speed.c_str()) + "]"),
             record("KeyTwice", R"(, "Conditions": [{"ID": "Key"}, {"ID": "Key"}], "Groups": [)" +
                                    group("Crude", 1, speed.c_str()) + "]"),
             record("Gun", R"(, "Groups": [)" +
-                              group("Epic", 1, (bonus("Train", "TrainBullet_Dmg", true, 0.2f) + ", " +
-                                                bonus("Train", "TrainBullet_Dmg", true, 0.1f) + ", " +
-                                                bonus("Train", "TrainBullet_Piercing", false, 1))
-                                                   .c_str()) +
+                              group("Epic", 1,
+                                    (bonus("Train", "TrainBullet_Dmg", true, 0.2f) + ", " +
+                                     bonus("Train", "TrainBullet_Dmg", true, 0.1f) + ", " +
+                                     bonus("Train", "TrainBullet_Piercing", false, 1))
+                                        .c_str()) +
                               "]"),
             record("Unweighted", R"(, "Groups": [)" + group("Rare", 0, speed.c_str()) + "]"),
             record("Bare", R"(, "Groups": [{"Rarity": "Crude", "Weight": 1}])"),

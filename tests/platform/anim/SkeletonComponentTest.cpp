@@ -34,7 +34,7 @@ TEST_F(SkeletonTest, ASkinWithoutTheSpritesIsLoggedAndDrawsNothing) {
 TEST_F(SkeletonTest, ADisabledSkeletonNeitherAdvancesNorIsDrawn) {
     int runs = 0;
     auto walk = skeleton->state().setAnimation(0, "walk", true);
-    walk->onComplete = [&](TrackEntry&) { ++runs; };
+    walk->onComplete = {*skeleton, [&](TrackEntry&) { ++runs; }};
     runUntil(0.25);
     skeleton->setEnabled(false);
     runUntil(2);
@@ -67,11 +67,12 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
     third.setEnabled(false);
     auto secondWalk = second.state().setAnimation(0, "walk", true);
     auto thirdWalk = third.state().setAnimation(0, "walk", true);
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = [&](TrackEntry&) {
+    auto switchOver = [&](TrackEntry&) {
         second.setEnabled(false);
         skeleton->setEnabled(false);
         third.setEnabled(true);
     };
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, switchOver};
     runUntil(0.25);
     EXPECT_EQ(secondWalk->trackTime(), 0.125); // switched off before its turn came
     EXPECT_EQ(thirdWalk->trackTime(), 0.125);  // switched on before its turn came
@@ -84,9 +85,8 @@ TEST_F(SkeletonTest, HandlersMaySwitchSkeletonsOnAndOffDuringTheUpdate) {
 TEST_F(SkeletonTest, AHandlerThatThrowsIsLoggedAndTheOthersPlayOn) {
     LogCapture log;
     SkeletonAnimation& other = makeSkeleton("other");
-    skeleton->state().setAnimation(0, "pose", false)->onComplete = [&](TrackEntry&) {
-        skeleton->state().setAnimation(0, "jump", false);
-    };
+    auto jump = [&](TrackEntry&) { skeleton->state().setAnimation(0, "jump", false); };
+    skeleton->state().setAnimation(0, "pose", false)->onComplete = {*skeleton, jump};
     auto walk = other.state().setAnimation(0, "walk", true);
     runUntil(0.5);
     EXPECT_TRUE(log.contains(LogLevel::Exception, "SkeletonAnimation on skeleton: no animation 'jump'"));
@@ -99,9 +99,8 @@ struct SkeletonUser : Component {
     Ref<SkeletonAnimation> skeleton;
     static void describe(ComponentDescribe<SkeletonUser>& d) { d.field("skeleton", &SkeletonUser::skeleton); }
 };
-PLATFORM_REGISTER_COMPONENT(SkeletonUser);
-
 TEST_F(SkeletonTest, ATemplateTakesItsSkeletonFromAnAnimationTemplate) {
+    ComponentRegistry::add<SkeletonUser>("SkeletonUser");
     res.write("Anim/Pig.json", R"({"objects": [{"name": "PigSkeleton", "components": [
         {"type": "SkeletonAnimation", "fields": {
             "animations": [
@@ -109,7 +108,7 @@ TEST_F(SkeletonTest, ATemplateTakesItsSkeletonFromAnAnimationTemplate) {
                 {"name": "hit", "frames": ["Img/T/hit_0"], "duration": 0.5, "events": [{"time": 0.25, "name": "strike"}]}],
             "skins": [{"name": "Blue", "replace": {"Img/T/": "Img/U/"}}],
             "skin": "Blue", "animationName": "walk", "loop": true, "timeScale": 2}},
-        {"type": "MeshRenderer", "fields": {"sortingOrder": 3}}]}]})");
+        {"type": "MeshRenderer", "fields": {"drawOrder": 3}}]}]})");
     auto unit = Document::parse("Unit/Pig", R"({"objects": [{"template": "Anim/Pig", "name": "PigMan", "id": "pig",
         "components": [{"type": "SkeletonUser", "fields": {"skeleton": {"ref": "pig"}}}]}]})");
     ASSERT_TRUE(unit);

@@ -29,7 +29,10 @@ protected:
         auto* s = o.addComponent<platform::SkeletonAnimation>();
         o.addComponent<platform::MeshRenderer>();
         s->addAnimation({"walk", {"Img/T/walk_0", "Img/T/walk_1", "Img/T/walk_2", "Img/T/walk_3"}, 0.125f, 0, {}});
-        s->addAnimation({"hit", {"Img/T/hit_0", "Img/T/hit_1"}, 0, 0.5f,
+        s->addAnimation({"hit",
+                         {"Img/T/hit_0", "Img/T/hit_1"},
+                         0,
+                         0.5f,
                          {{0.5f, "done"}, {0, "swing"}, {0.25f, "strike"}}}); // listed out of order
         s->addAnimation({"pose", {}, 0, 0.25f, {}});
         return *s;

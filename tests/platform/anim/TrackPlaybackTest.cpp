@@ -6,8 +6,8 @@ using namespace platform;
 
 TEST_F(SkeletonTest, CompletesOnceForASingleRunAndAtTheEndOfEveryLoop) {
     int walkRuns = 0, hitRuns = 0;
-    skeleton->state().setAnimation(0, "walk", true)->onComplete = [&](TrackEntry&) { ++walkRuns; };
-    skeleton->state().setAnimation(1, "hit", false)->onComplete = [&](TrackEntry&) { ++hitRuns; };
+    skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, [&](TrackEntry&) { ++walkRuns; }};
+    skeleton->state().setAnimation(1, "hit", false)->onComplete = {*skeleton, [&](TrackEntry&) { ++hitRuns; }};
     runUntil(0.375);
     EXPECT_EQ(walkRuns, 0);
     runUntil(0.5);
@@ -41,9 +41,9 @@ TEST_F(SkeletonTest, FramesShowInTurnAndHigherTracksDrawOnTop) {
 TEST_F(SkeletonTest, AReplacedOrClearedEntryCompletesNoMore) {
     int walkRuns = 0, hitRuns = 0;
     auto walk = skeleton->state().setAnimation(0, "walk", true);
-    walk->onComplete = [&](TrackEntry&) { ++walkRuns; };
+    walk->onComplete = {*skeleton, [&](TrackEntry&) { ++walkRuns; }};
     runUntil(0.375);
-    skeleton->state().setAnimation(0, "hit", false)->onComplete = [&](TrackEntry&) { ++hitRuns; };
+    skeleton->state().setAnimation(0, "hit", false)->onComplete = {*skeleton, [&](TrackEntry&) { ++hitRuns; }};
     runUntil(0.75);
     skeleton->state().clearTrack(0);
     runUntil(2);
@@ -57,12 +57,12 @@ TEST_F(SkeletonTest, AReplacedOrClearedEntryCompletesNoMore) {
 TEST_F(SkeletonTest, AHandlerMaySetTheNextAnimationOfItsOwnTrack) {
     std::vector<std::string> calls;
     auto hit = skeleton->state().setAnimation(0, "hit", false);
-    hit->onComplete = [&](TrackEntry& e) {
+    auto noteWalk = [&](TrackEntry& w) { calls.push_back("complete " + w.animationName()); };
+    auto walkNext = [&](TrackEntry& e) {
         calls.push_back("complete " + e.animationName());
-        skeleton->state().setAnimation(0, "walk", true)->onComplete = [&](TrackEntry& w) {
-            calls.push_back("complete " + w.animationName());
-        };
+        skeleton->state().setAnimation(0, "walk", true)->onComplete = {*skeleton, noteWalk};
     };
+    hit->onComplete = {*skeleton, walkNext};
     runUntil(0.5);
     auto walk = skeleton->state().current(0);
     ASSERT_TRUE(walk);
@@ -76,26 +76,24 @@ TEST_F(SkeletonTest, AHandlerMaySetTheNextAnimationOfItsOwnTrack) {
 TEST_F(SkeletonTest, AnEventHandlerThatClearsItsTrackEndsTheRun) {
     std::vector<std::string> calls;
     auto hit = skeleton->state().setAnimation(0, "hit", false);
-    hit->onEvent = [&](TrackEntry&, const AnimationEvent& e) {
+    auto noteAndClear = [&](TrackEntry&, const AnimationEvent& e) {
         calls.push_back(e.name);
         if (e.name == "strike") skeleton->state().clearTrack(0);
     };
-    hit->onComplete = [&](TrackEntry&) { calls.push_back("complete"); };
-    backend.setFrameSeconds(1);
-    frames(2);
+    hit->onEvent = {*skeleton, noteAndClear};
+    hit->onComplete = {*skeleton, [&](TrackEntry&) { calls.push_back("complete"); }};
+    skeleton->state().update(1); // one update over the whole run (the engine's frames are shorter)
     EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike"}));
 }
 
-TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheFrameLength) {
-    for (double frameSeconds : {0.125, 0.25, 1.0}) {
-        SCOPED_TRACE(frameSeconds);
+TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheUpdateLength) {
+    for (float updateSeconds : {0.125f, 0.25f, 1.0f}) {
+        SCOPED_TRACE(updateSeconds);
         std::vector<std::string> calls;
-        double start = backend.runTime();
         auto hit = skeleton->state().setAnimation(0, "hit", true);
-        hit->onEvent = [&](TrackEntry&, const AnimationEvent& e) { calls.push_back(e.name); };
-        hit->onComplete = [&](TrackEntry&) { calls.push_back("complete"); };
-        backend.setFrameSeconds(frameSeconds);
-        runUntil(start + 1);
+        hit->onEvent = {*skeleton, [&](TrackEntry&, const AnimationEvent& e) { calls.push_back(e.name); }};
+        hit->onComplete = {*skeleton, [&](TrackEntry&) { calls.push_back("complete"); }};
+        for (float t = 0; t < 1; t += updateSeconds) skeleton->state().update(updateSeconds);
         EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike", "done", "complete", "swing", "strike", "done",
                                                    "complete", "swing"}));
     }
@@ -103,9 +101,8 @@ TEST_F(SkeletonTest, EventsAndCompletionsComeInTimeOrderWhateverTheFrameLength) 
 
 TEST_F(SkeletonTest, ASingleRunReportsItsEventsOnce) {
     std::vector<std::string> calls;
-    skeleton->state().setAnimation(0, "hit", false)->onEvent = [&](TrackEntry&, const AnimationEvent& e) {
-        calls.push_back(e.name);
-    };
+    auto note = [&](TrackEntry&, const AnimationEvent& e) { calls.push_back(e.name); };
+    skeleton->state().setAnimation(0, "hit", false)->onEvent = {*skeleton, note};
     runUntil(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"swing", "strike", "done"}));
 }
@@ -124,7 +121,7 @@ TEST_F(SkeletonTest, TimeScalesOfTheEntryTheSkeletonAndTheGameMultiply) {
         skeleton->timeScale = c.skeletonScale;
         auto walk = skeleton->state().setAnimation(0, "walk", true);
         walk->timeScale = c.entryScale;
-        walk->onComplete = [&](TrackEntry&) { ++runs; };
+        walk->onComplete = {*skeleton, [&](TrackEntry&) { ++runs; }};
         Time::setTimeScale(c.gameScale);
         runUntil(backend.runTime() + 1);
         EXPECT_EQ(runs, c.runsInOneSecond);
@@ -147,15 +144,17 @@ TEST_F(SkeletonTest, UnknownNamesThrowWithTheName) {
 TEST_F(SkeletonTest, AHandlerMayReplaceOrClearItselfOnItsEntry) {
     std::vector<std::string> calls;
     auto walk = skeleton->state().setAnimation(0, "walk", true);
-    walk->onComplete = [&](TrackEntry& e) {
-        calls.push_back("first");
-        e.onComplete = [&](TrackEntry& again) {
-            calls.push_back("second");
-            again.onComplete = nullptr;
-        };
+    auto second = [&](TrackEntry& again) {
+        calls.push_back("second");
+        again.onComplete = nullptr;
     };
+    auto first = [&](TrackEntry& e) {
+        calls.push_back("first");
+        e.onComplete = {*skeleton, second};
+    };
+    walk->onComplete = {*skeleton, first};
     auto hit = skeleton->state().setAnimation(1, "hit", true);
-    hit->onComplete = [&](TrackEntry&) { calls.push_back("kept"); };
+    hit->onComplete = {*skeleton, [&](TrackEntry&) { calls.push_back("kept"); }};
     runUntil(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "kept", "second", "kept", "kept", "kept"}));
     EXPECT_FALSE(walk->onComplete);

@@ -32,11 +32,11 @@ struct DocProbe : Component {
             .field("friendProbe", &DocProbe::friendProbe);
     }
 };
-PLATFORM_REGISTER_COMPONENT(DocProbe);
 } // namespace
 
 class DocumentTest : public EngineTest {
 protected:
+    DocumentTest() { ComponentRegistry::add<DocProbe>("DocProbe"); }
     TempResources res;
 };
 
@@ -102,8 +102,11 @@ TEST_F(DocumentTest, PathsCannotLeaveTheResourceRoot) {
 
 TEST_F(DocumentTest, ScenesLoadAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     res.write("Scenes/0 Menu.json", R"({"objects": [{"name": "MenuThing", "components": [{"type": "DocProbe"}]}]})");
-    res.write("Scenes/2 Demo.json", R"({"objects": [{"name": "BattleThing"}, {"template": "Probe", "name": "Spawned"}]})");
-    res.write("Probe.json", R"({"objects": [{"name": "FromTemplate", "components": [{"type": "DocProbe", "fields": {"count": 7}}]}]})");
+    res.write("Scenes/2 Demo.json",
+              R"({"objects": [{"name": "BattleThing"}, {"template": "Probe", "name": "Spawned"}]})");
+    res.write(
+        "Probe.json",
+        R"({"objects": [{"name": "FromTemplate", "components": [{"type": "DocProbe", "fields": {"count": 7}}]}]})");
     engine->scenes().setBuildList({"0 Menu", "1 Loading", "2 Demo"});
     ASSERT_TRUE(engine->scenes().loadNow(0));
     EXPECT_EQ(Scenes::activeName(), "0 Menu");
@@ -146,19 +149,26 @@ TEST_F(DocumentTest, AWholeNumberFieldOutOfItsRangeIsLoggedAndKeepsItsDefault) {
         bool logged;
     };
     const Case cases[] = {
-        {"1e30", 0, true},        {"-1e30", 0, true},         {"3000000000", 0, true},
-        {"-2147483649", 0, true}, {"2147483647", 2147483647, false}, {"2.9", 2, false},
+        {"1e30", 0, true},
+        {"-1e30", 0, true},
+        {"3000000000", 0, true},
+        {"-2147483649", 0, true},
+        {"2147483647", 2147483647, false},
+        {"2.9", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         LogCapture log;
-        res.write("Counted.json", std::string(R"({"objects": [{"name": "Root", "components": [{"type": "DocProbe", "fields": {"count": )") +
-                                      c.count + "}}]}]}");
-        Assets::clear();
+        res.write(
+            "Counted.json",
+            std::string(R"({"objects": [{"name": "Root", "components": [{"type": "DocProbe", "fields": {"count": )") +
+                c.count + "}}]}]}");
+        engine->assets().clear(); // the file changed
         SceneObject* root = engine->instantiate("Counted");
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->getComponent<DocProbe>()->count, c.expected);
-        EXPECT_EQ(log.contains(LogLevel::Error, "count': expected a whole number from -2147483648 to 2147483647"), c.logged);
+        EXPECT_EQ(log.contains(LogLevel::Error, "count': expected a whole number from -2147483648 to 2147483647"),
+                  c.logged);
         engine->destroy(*root);
     }
 }

@@ -28,9 +28,10 @@ struct Recorder : Component {
 
 struct Thrower : Component {
     int frames = 0;
+    const char* message = "boom";
     void onFrame() override {
         ++frames;
-        throw std::runtime_error("boom");
+        throw std::runtime_error(message);
     }
 };
 
@@ -39,7 +40,10 @@ size_t countOf(const std::string& call) { return std::count(calls.begin(), calls
 
 class LifecycleTest : public EngineTest {
 protected:
-    void SetUp() override { calls.clear(); }
+    void SetUp() override {
+        ComponentRegistry::add<Thrower>("Thrower");
+        calls.clear();
+    }
 };
 
 TEST_F(LifecycleTest, CreationEnableStartThenStepsInOrder) {
@@ -111,7 +115,7 @@ TEST_F(LifecycleTest, DestructionHappensAtTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_EQ(calls, (std::vector<std::string>{"d:frame", "d:after", "d:disable", "d:destroy"}));
 }
 
-TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedOnceForEachComponentAndTheLoopGoesOn) {
     LogCapture log;
     auto* t = make("bad").addComponent<Thrower>();
     auto* r = make("good").addComponent<Recorder>();
@@ -119,8 +123,12 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
     frames(3);
     EXPECT_EQ(t->frames, 3);
     EXPECT_EQ(countOf("g:frame"), 3u);
-    EXPECT_EQ(log.count(LogLevel::Exception), 3u);
-    EXPECT_TRUE(log.contains(LogLevel::Exception, "boom"));
+    EXPECT_EQ(log.texts(LogLevel::Exception), (std::vector<std::string>{"Thrower on bad: boom"}));
+    make("also bad").addComponent<Thrower>();
+    t->message = "bang";
+    frames(3);
+    EXPECT_EQ(log.texts(LogLevel::Exception),
+              (std::vector<std::string>{"Thrower on bad: boom", "Thrower on bad: bang", "Thrower on also bad: boom"}));
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoStepsAndStartsOnlyWhenEnabled) {
@@ -133,6 +141,21 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoStepsAndStartsOnlyWhenEnabled) {
     frames(1);
     EXPECT_EQ(countOf("e:start"), 1u);
     EXPECT_EQ(countOf("e:frame"), 1u);
+}
+
+TEST_F(LifecycleTest, SwitchingOffAndOnBeforeTheFirstFrameStillStartsOnce) {
+    auto& o = make();
+    auto* r = o.addComponent<Recorder>();
+    r->tag = "s";
+    for (int i = 0; i < 3; ++i) {
+        r->setEnabled(false);
+        o.setActive(false);
+        o.setActive(true);
+        r->setEnabled(true);
+    }
+    frames(2);
+    EXPECT_EQ(countOf("s:start"), 1u);
+    EXPECT_EQ(countOf("s:frame"), 2u);
 }
 
 namespace {

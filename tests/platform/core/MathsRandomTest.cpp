@@ -75,18 +75,19 @@ TEST(Maths, LookAndFromToRotationsOfZeroAndZOnlyDirections) {
 }
 
 TEST(Random, RangesKeepTheirEndsAsDocumented) {
-    Random::seed(1);
+    RandomSource random;
+    random.seed(1);
     bool sawMax = false;
     for (int i = 0; i < 20000; ++i) {
-        int v = Random::range(0, 3);
+        int v = random.range(0, 3);
         ASSERT_GE(v, 0);
         ASSERT_LT(v, 3);
     }
     // An inclusive float range over two neighbouring floats must produce its upper end.
     float lo = 1.0f, hi = std::nextafter(1.0f, 2.0f);
-    for (int i = 0; i < 1000 && !sawMax; ++i) sawMax = Random::range(lo, hi) == hi;
+    for (int i = 0; i < 1000 && !sawMax; ++i) sawMax = random.range(lo, hi) == hi;
     EXPECT_TRUE(sawMax);
-    EXPECT_EQ(Random::range(5, 5), 5);
-    EXPECT_EQ(Random::range(2.0f, 2.0f), 2.0f);
-    for (int i = 0; i < 1000; ++i) ASSERT_LE(Random::insideUnitCircle().sqrLength(), 1.0f);
+    EXPECT_EQ(random.range(5, 5), 5);
+    EXPECT_EQ(random.range(2.0f, 2.0f), 2.0f);
+    for (int i = 0; i < 1000; ++i) ASSERT_LE(random.insideUnitCircle().sqrLength(), 1.0f);
 }

@@ -46,8 +46,10 @@ TEST(InputScript, ReportsTheLineOfABadCommand) {
         {"1 pointer down 99 5 5", "line 1: pointer ids run from 0 to 31"},
         {"1 stick 1", "line 1: stick needs <dx> <dy>"},
         {"1 tap A extra", "line 1: unexpected 'extra'"},
-        {"2 tap A\n# a note\n1.5 tap B", "line 3: the time 1.5 comes before the time of line 1; the lines must be in time order"},
-        {"stickpoint 1 1\n0.5 tap A\nstickpoint 2 2\n0.25 stick 1 0", "line 4: the time 0.25 comes before the time of line 2; the lines must be in time order"},
+        {"2 tap A\n# a note\n1.5 tap B",
+         "line 3: the time 1.5 comes before the time of line 1; the lines must be in time order"},
+        {"stickpoint 1 1\n0.5 tap A\nstickpoint 2 2\n0.25 stick 1 0",
+         "line 4: the time 0.25 comes before the time of line 2; the lines must be in time order"},
         // What the script holds is echoed with its unprintable bytes spelt out.
         {"1 \x1B]0;owned\x07", "line 1: unknown command '\\x1B]0;owned\\x07'"},
         {"1 key down \xC3\xA9", "line 1: unknown key '\\xC3\\xA9'"},
@@ -61,7 +63,9 @@ TEST(InputScript, ReportsTheLineOfABadCommand) {
 
 TEST(InputScript, LinesAtTheSameTimeKeepTheirOrderAndAByteOrderMarkIsSkipped) {
     std::string error;
-    auto s = InputScript::parse("\xEF\xBB\xBF" "1 key down A\r\n1 key up A\r\n1 key down B\r\n", error);
+    auto s = InputScript::parse("\xEF\xBB\xBF"
+                                "1 key down A\r\n1 key up A\r\n1 key down B\r\n",
+                                error);
     ASSERT_TRUE(s) << error;
     ASSERT_EQ(s->events.size(), 3u);
     EXPECT_EQ(s->events[0].event.type, InputEvent::Type::KeyDown);

@@ -235,8 +235,8 @@ TEST_F(NavTest, AgentsKeepApart) {
 
 TEST_F(NavTest, EveryAvoidanceSettingLetsAgentsPassHeadOn) {
     surface();
-    for (NavAvoidance avoidance : {NavAvoidance::Separation, NavAvoidance::Low, NavAvoidance::Medium,
-                                   NavAvoidance::Good, NavAvoidance::High}) {
+    for (NavAvoidance avoidance :
+         {NavAvoidance::Separation, NavAvoidance::Low, NavAvoidance::Medium, NavAvoidance::Good, NavAvoidance::High}) {
         nav().setAvoidance(avoidance);
         float y = 5.0f * static_cast<int>(avoidance) - 10;
         NavAgent& left = agent({-8, y});

@@ -43,14 +43,14 @@ TEST_F(NavTest, ObjectsPlacedOffTheMeshSnapToItsNearestPoint) {
         Vec2 expected; // the walkable edge lies the agent radius (0.5) inside, to a voxel or two
     };
     const Case cases[] = {
-        {{89, 3}, {29.5f, 3}},    // outside the map by nearly its width
+        {{89, 3}, {29.5f, 3}}, // outside the map by nearly its width
         {{-31, -40}, {-29.5f, -29.5f}},
         {{10, 11.5f}, {10, 12.5f}}, // inside the obstacle, near its top
     };
     for (const Case& c : cases) {
         NavAgent& a = agent(c.placed);
-        EXPECT_LT(distance(at(a), c.expected), 0.45f) << c.placed.x << ", " << c.placed.y << " -> " << at(a).x
-                                                       << ", " << at(a).y;
+        EXPECT_LT(distance(at(a), c.expected), 0.45f)
+            << c.placed.x << ", " << c.placed.y << " -> " << at(a).x << ", " << at(a).y;
         ASSERT_TRUE(nav().nearestPoint(c.placed));
         EXPECT_LT(distance(*nav().nearestPoint(c.placed), c.expected), 0.45f);
     }
@@ -114,8 +114,8 @@ TEST_F(NavTest, BadDocumentValuesAreLoggedAndDefaultsKept) {
     ASSERT_TRUE(doc);
     engine->populateScene(*engine->activeScene(), *doc);
     EXPECT_TRUE(cap.contains(LogLevel::Error, "NavMeshSurface.area': a rectangle needs a width and a height above 0"));
-    EXPECT_TRUE(cap.contains(LogLevel::Error,
-                             "NavMeshSurface.obstacles': expected {\"center\": [x, y], \"size\": [w, h]}"));
+    EXPECT_TRUE(
+        cap.contains(LogLevel::Error, "NavMeshSurface.obstacles': expected {\"center\": [x, y], \"size\": [w, h]}"));
     EXPECT_TRUE(cap.contains(LogLevel::Error, "NavAgent on 'walker': speed must be at least 0"));
     EXPECT_TRUE(cap.contains(LogLevel::Error, "NavAgent on 'walker': radius must be at least 0.05"));
     auto* map = engine->findFirst<NavMeshSurface>();
@@ -172,7 +172,9 @@ TEST_F(NavTest, AnAreaRecastCannotServeIsRefusedWithItsReasonBeforeAnythingIsBui
         const char* logged;
     };
     const Case cases[] = {
-        {{{0, 0}, {60, 60}}, 1e-4f, 0.5f,
+        {{{0, 0}, {60, 60}},
+         1e-4f,
+         0.5f,
          "the area needs 600000 x 600000 cells at this cell size; a nav mesh takes 1 to 32767 a side and at most "
          "4194304 in all"},
         {{{0, 0}, {40000, 2}}, 1, 0.5f, "the area needs 40000 x 2 cells"},

@@ -77,19 +77,27 @@ TEST_F(ColliderShapeTest, BadOutlinesAndLayersAreLoggedAndTouchNothingUntilMende
         std::function<void(Collider2D&)> mend;
     };
     const Case cases[] = {
-        {"an empty box", [this](SceneObject& o) -> Collider2D& { return box(o, {0, 1}); },
-         [](Collider2D& c) { static_cast<BoxCollider2D&>(c).setSize({1, 1}); }},
+        {"an empty box",
+         [this](SceneObject& o) -> Collider2D& {
+             return box(o, {0, 1});
+         },
+         [](Collider2D& c) {
+             static_cast<BoxCollider2D&>(c).setSize({1, 1});
+         }},
         {"a negative radius", [this](SceneObject& o) -> Collider2D& { return circle(o, -1); },
          [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
         {"a radius that is not a number", [this](SceneObject& o) -> Collider2D& { return circle(o, std::nanf("")); },
          [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
         {"a radius whose area is not finite", [this](SceneObject& o) -> Collider2D& { return circle(o, 1e30f); },
          [](Collider2D& c) { static_cast<CircleCollider2D&>(c).setRadius(0.5f); }},
-        {"a box scaled flat", [this](SceneObject& o) -> Collider2D& {
+        {"a box scaled flat",
+         [this](SceneObject& o) -> Collider2D& {
              o.setLocalScale({1, 0, 1});
              return box(o, {1, 1});
          },
-         [](Collider2D& c) { c.object().setLocalScale({1, 1, 1}); }},
+         [](Collider2D& c) {
+             c.object().setLocalScale({1, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,8 +138,8 @@ TEST_F(CollisionTest, TurningAColliderIntoATriggerEndsTheCollisionAndBeginsATrig
     take();
     wallBox.setTrigger(true);
     steps(1);
-    for (const char* call : {"ball collisionExit wall", "wall collisionExit ball", "ball triggerEnter wall",
-                             "wall triggerEnter ball"})
+    for (const char* call :
+         {"ball collisionExit wall", "wall collisionExit ball", "ball triggerEnter wall", "wall triggerEnter ball"})
         EXPECT_EQ(count(call), 1u) << call;
     EXPECT_LT(std::find(calls.begin(), calls.end(), "ball collisionExit wall") - calls.begin(),
               std::find(calls.begin(), calls.end(), "ball triggerEnter wall") - calls.begin());

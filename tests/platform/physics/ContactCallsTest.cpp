@@ -167,8 +167,8 @@ TEST_F(ContactCallsTest, ContactsReachTheBodysObjectAsWellAsTheCollidersOwn) {
     steps(1);
     auto seen = take();
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (std::vector<std::string>{"hull triggerEnter zone", "ship triggerEnter zone",
-                                              "zone triggerEnter hull"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"hull triggerEnter zone", "ship triggerEnter zone", "zone triggerEnter hull"}));
     EXPECT_EQ(hullCircle.attachedBody(), ship.getComponent<Body2D>());
 }
 

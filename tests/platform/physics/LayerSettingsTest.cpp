@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ReadContext.h"
 #include "platform/core/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/core/ReadContext.h"
 #include "platform/physics/ContactFilter2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsSettings.h"
@@ -64,7 +64,8 @@ TEST(LayerSettingsTest, MalformedEntriesAreLoggedAndSkippedWhileTheRestApplies) 
         EXPECT_EQ(s.gravity, Vec2(0, 0));
     }
     LogCapture log;
-    PhysicsSettings s = PhysicsSettings::parse(R"({"layers": ["A", 3, "B"], "ignore": [["A", "B"], ["A", "C"], [0, 1]]})");
+    PhysicsSettings s =
+        PhysicsSettings::parse(R"({"layers": ["A", 3, "B"], "ignore": [["A", "B"], ["A", "C"], [0, 1]]})");
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
     EXPECT_FALSE(s.layers.collide(0, 2));
     EXPECT_FALSE(s.layers.collide(0, 1));
@@ -101,7 +102,8 @@ private:
 };
 
 TEST(LayerSettingsTest, TheWorldTakesItsSettingsFromTheResource) {
-    SettingsFolder folder(R"({"layers": ["Default", "Player", "Enemy"], "ignore": [["Enemy", "Enemy"]], "gravity": [0, -1]})");
+    SettingsFolder folder(
+        R"({"layers": ["Default", "Player", "Enemy"], "ignore": [["Enemy", "Enemy"]], "gravity": [0, -1]})");
     HeadlessBackend backend;
     Engine engine(backend);
     EXPECT_EQ(Physics2D::nameToLayer("Enemy"), 2);

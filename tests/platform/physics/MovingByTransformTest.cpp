@@ -62,7 +62,8 @@ TEST_F(MovingByTransformTest, AnActiveObjectMovedAwayLeavesItsOldContactsAndEnte
     take();
     place(shot, {10, 0});
     steps(1);
-    for (const char* call : {"bullet triggerExit a", "a triggerExit bullet", "bullet triggerEnter b", "b triggerEnter bullet"})
+    for (const char* call :
+         {"bullet triggerExit a", "a triggerExit bullet", "bullet triggerEnter b", "b triggerEnter bullet"})
         EXPECT_EQ(count(call), 1u) << call;
 }
 

@@ -83,7 +83,8 @@ TEST_F(OverlapQueryTest, TheFilterChoosesTriggersAndLayers) {
 TEST_F(OverlapQueryTest, ResultsAreInSerialOrder) {
     std::vector<Collider2D*> made;
     for (const char* name : {"a", "b", "c", "d"}) made.push_back(&enemy(name, {0, 0}));
-    std::sort(made.begin(), made.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
+    std::sort(made.begin(), made.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
     Physics2D::overlapCircle({0, 0}, 1, {}, found);
     EXPECT_EQ(found, made);
 }

@@ -9,14 +9,15 @@ struct FilterHolder : Component {
     ContactFilter2D filter;
     static void describe(ComponentDescribe<FilterHolder>& d) { d.field("filter", &FilterHolder::filter); }
 };
-PLATFORM_REGISTER_COMPONENT(FilterHolder);
 } // namespace
 
 class PhysicsDocumentTest : public PhysicsTest {
 protected:
+    PhysicsDocumentTest() { ComponentRegistry::add<FilterHolder>("FilterHolder"); }
     SceneObject* load(const std::string& components) {
         auto doc = Document::parse("Test/Physics", R"({"objects": [{"name": "thing", "layer": 2, "position": [1, 2],
-                                                  "components": [)" + components + "]}]}");
+                                                  "components": [)" +
+                                                       components + "]}]}");
         return doc ? engine->instantiate(*doc) : nullptr;
     }
 };
@@ -52,7 +53,7 @@ TEST_F(PhysicsDocumentTest, DocumentsSetEveryPhysicsValue) {
     EXPECT_FALSE(f.useTriggers);
     EXPECT_TRUE(f.useLayerMask);
     EXPECT_EQ(f.layerMask, (1u << 2) | (1u << 5));
-    EXPECT_FALSE(f.accepts(*boxCollider)); // a trigger
+    EXPECT_FALSE(f.accepts(*boxCollider));   // a trigger
     EXPECT_TRUE(f.accepts(*circleCollider)); // layer 2
     // The box sits one unit above the object.
     std::vector<Collider2D*> found;
@@ -68,7 +69,8 @@ TEST_F(PhysicsDocumentTest, BadValuesInDocumentsAreLogged) {
     const Case cases[] = {
         {R"({"type": "Body2D", "fields": {"type": "Floating"}})", "'Floating' names no member"},
         {R"({"type": "Body2D", "fields": {"mass": -2}})", "Body2D on 'thing': mass must be a finite number above 0"},
-        {R"({"type": "Body2D", "fields": {"linearDamping": -1}})", "linearDamping must be a finite number of at least 0"},
+        {R"({"type": "Body2D", "fields": {"linearDamping": -1}})",
+         "linearDamping must be a finite number of at least 0"},
         {R"({"type": "CircleCollider2D", "fields": {"radius": "big"}})", "expected a number"},
         {R"({"type": "FilterHolder", "fields": {"filter": {"layerMask": ["Nowhere"]}}})", "names no layer"},
         {R"({"type": "FilterHolder", "fields": {"filter": {"layerMask": [16]}}})", "names no layer"},

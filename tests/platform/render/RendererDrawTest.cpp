@@ -21,7 +21,7 @@ protected:
     SpriteRenderer& drawer(const std::string& name, int order = 0, SceneObject* parent = nullptr) {
         auto* r = make(name, parent).addComponent<SpriteRenderer>();
         r->sprite = sprite;
-        r->sortingOrder = order;
+        r->drawOrder = order;
         return *r;
     }
     const std::vector<WorldDraw>& drawn() {
@@ -41,7 +41,7 @@ TEST_F(RendererDrawTest, DrawsBySortingOrderThenByWhenEnabled) {
     auto& tied = drawer("tied", 5);
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"back", "front", "tied"}));
 
-    tied.sortingOrder = -3; // as a draw-order sorter would set it
+    tied.drawOrder = -3; // as a draw-order sorter would set it
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"tied", "back", "front"}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(RendererDrawTest, WorldPlacementGoesThroughTheParents) {
 TEST_F(RendererDrawTest, ReadFromADocument) {
     LogCapture log;
     auto doc = Document::parse("Test/Drawer", R"({"objects": [{"name": "shard", "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": "Img/Box", "color": "#FF000080", "sortingOrder": 7, "flipX": true}},
+        {"type": "SpriteRenderer", "fields": {"sprite": "Img/Box", "color": "#FF000080", "drawOrder": 7, "flipX": true}},
         {"type": "SpriteRenderer", "enabled": false, "fields": {"sprite": "Img/Missing"}}]}]})");
     ASSERT_TRUE(doc);
     SceneObject* o = engine->instantiate(*doc);

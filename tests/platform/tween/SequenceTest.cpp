@@ -75,7 +75,7 @@ TEST_F(SequenceTest, AppendJoinAndInsertPlaceTweensOnOneTimeline) {
     std::vector<std::string> ended;
     auto note = [&](std::string what) { return [&ended, what] { ended.push_back(what); }; };
     TweenSequence s = Tweens::sequence();
-    s.append(Tweens::move(a, {1, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete(note("a")))  // 0 .. 0.5
+    s.append(Tweens::move(a, {1, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete(note("a")))   // 0 .. 0.5
         .join(Tweens::move(b, {1, 0, 0}, 0.25f).setEase(Ease::Linear).onComplete(note("b"))) // 0 .. 0.25
         .append(Tweens::move(c, {1, 0, 0}, 0.5f).setEase(Ease::Linear))                      // 0.5 .. 1
         .insert(0.75f, Tweens::scale(a, 2, 0.5f).setEase(Ease::Linear))                      // 0.75 .. 1.25

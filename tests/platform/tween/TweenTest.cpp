@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -117,7 +117,7 @@ TEST_F(TweenTest, JumpArcsOverAStraightLineAndLandsOnItsEnd) {
     EXPECT_NEAR(one.position().x, 1.5f, kNear);
     EXPECT_NEAR(one.position().y, 2.4f * 0.75f, kNear);
     EXPECT_NEAR(two.position().y, 1 + 1, kNear); // the top of the first of two arcs
-    frames(6);                                    // halfway
+    frames(6);                                   // halfway
     EXPECT_NEAR(one.position().y, 2.4f, kNear);
     EXPECT_NEAR(two.position().y, 2, kNear); // between the two arcs, on the line
     frames(12);

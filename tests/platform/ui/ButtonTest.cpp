@@ -20,8 +20,6 @@ struct StickProbe : Component {
             .method("Clicked", &StickProbe::Clicked);
     }
 };
-PLATFORM_REGISTER_COMPONENT(StickProbe);
-
 constexpr const char* kHud = R"({"objects": [{"name": "hud", "components": [{"type": "Canvas"}], "children": [
   {"name": "stick", "id": "stick", "components": [{"type": "StickProbe"}]},
   {"name": "A", "components": [
@@ -46,6 +44,7 @@ class ButtonTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        ComponentRegistry::add<StickProbe>("StickProbe");
         calls.clear();
     }
 };
@@ -57,7 +56,8 @@ TEST_F(ButtonTest, PressReleaseAndClickRunTheCallsBoundInTheDocumentThenTheCodeL
     SceneObject* hud = engine->instantiate(*doc);
     ASSERT_TRUE(hud);
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
-    hud->findChild("B")->getComponent<Button>()->onClick.addListener([] { calls.push_back("listener"); });
+    Button& b = *hud->findChild("B")->getComponent<Button>();
+    b.onClick.addListener({b, [] { calls.push_back("listener"); }});
     frames(1);
 
     down(0, kA);
@@ -72,9 +72,9 @@ TEST_F(ButtonTest, PressReleaseAndClickRunTheCallsBoundInTheDocumentThenTheCodeL
 TEST_F(ButtonTest, ANonInteractableButtonTakesNoPressOrClickButReleasesThePressItTook) {
     auto& o = image("button", {540, 960}, {200, 100});
     auto* button = o.addComponent<Button>();
-    button->onPress.addListener([] { calls.push_back("press"); });
-    button->onRelease.addListener([] { calls.push_back("release"); });
-    button->onClick.addListener([] { calls.push_back("click"); });
+    button->onPress.addListener({*button, [] { calls.push_back("press"); }});
+    button->onRelease.addListener({*button, [] { calls.push_back("release"); }});
+    button->onClick.addListener({*button, [] { calls.push_back("click"); }});
     down(0, {540, 960});
     button->interactable = false; // the page started leaving under the finger
     up(0, {540, 960});
@@ -95,8 +95,8 @@ TEST_F(ButtonTest, AListenerWithAnOwnerIsDroppedOnceTheOwnerIsDestroyed) {
     auto* button = o.addComponent<Button>();
     auto& page = make("page");
     auto* owner = page.addComponent<StickProbe>();
-    button->onClick.addListener([] { calls.push_back("owned"); }, owner);
-    button->onClick.addListener([] { calls.push_back("free"); });
+    button->onClick.addListener({*owner, [] { calls.push_back("owned"); }});
+    button->onClick.addListener({*button, [] { calls.push_back("free"); }});
     down(0, {540, 960});
     up(0, {540, 960});
     engine->destroy(page);

@@ -9,7 +9,11 @@ TEST(ImageFillTest, TheFillAmountStaysWithinZeroAndOne) {
         float set;
         float expected;
     };
-    const Case cases[] = {{0.3f, 0.3f}, {0, 0}, {1, 1}, {-0.5f, 0}, {1.5f, 1},
+    const Case cases[] = {{0.3f, 0.3f},
+                          {0, 0},
+                          {1, 1},
+                          {-0.5f, 0},
+                          {1.5f, 1},
                           {std::numeric_limits<float>::quiet_NaN(), 0},
                           {std::numeric_limits<float>::infinity(), 1}};
     Image image;

@@ -91,10 +91,10 @@ struct StartPosition : Component {
     void onStart() override { atStart = object().position(); }
     static void describe(ComponentDescribe<StartPosition>&) {}
 };
-PLATFORM_REGISTER_COMPONENT(StartPosition);
 } // namespace
 
 TEST_F(LayoutTest, UiOfANewCanvasStartsAtItsScreenPosition) {
+    ComponentRegistry::add<StartPosition>("StartPosition");
     auto doc = Document::parse("hud", R"({"objects": [{"name": "hud", "components": [{"type": "Canvas"}],
         "children": [{"name": "corner", "components": [
           {"type": "RectBox", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],

@@ -95,8 +95,8 @@ TEST_F(PointerDispatchTest, TwoPointersAreFollowedAtOnce) {
     auto& buttonB = image("buttonB", {900, 300}, {150, 150});
     auto* button = buttonB.addComponent<Button>();
     std::vector<std::string> buttonCalls;
-    button->onPress.addListener([&] { buttonCalls.push_back("press"); });
-    button->onRelease.addListener([&] { buttonCalls.push_back("release"); });
+    button->onPress.addListener({*button, [&] { buttonCalls.push_back("press"); }});
+    button->onRelease.addListener({*button, [&] { buttonCalls.push_back("release"); }});
 
     backend.pointer(InputEvent::Type::PointerDown, 9, {280, 380});
     backend.pointer(InputEvent::Type::PointerDown, 1, {900, 300});

@@ -36,8 +36,9 @@ TEST(RichTextTest, NestingOverlapAndOpenTagsKeepEachOthersStyle) {
 }
 
 TEST(RichTextTest, WhatIsNoTagOfOursStaysAsWritten) {
-    const char* cases[] = {"Wave 3", "a < b > c", "<i>tilted</i>", "<color=red>x</color>", "<color=#12345>x",
-                           "stray </b> close", "<b", "<color=#GG0000>x"};
+    const char* cases[] = {
+        "Wave 3",           "a < b > c", "<i>tilted</i>",   "<color=red>x</color>", "<color=#12345>x",
+        "stray </b> close", "<b",        "<color=#GG0000>x"};
     for (const char* text : cases) {
         RichText r = RichText::parse(text, kWhite);
         EXPECT_FALSE(r.styled) << text;

@@ -1,3 +1,0 @@
-#include "game/train/ProbeWeapon.h"
-
-PLATFORM_REGISTER_COMPONENT(ProbeWeapon);

@@ -1,3 +1,0 @@
-#include "game/ui/WitnessPage.h"
-
-PLATFORM_REGISTER_COMPONENT(WitnessPage);
