@@ -102,7 +102,7 @@ TEST_F(PlayerAnimationControllerTest, AMeleeAttackReplacesTheWalkAndHoldsUntilIt
 // Range mode's attack start is where the character's volley is invoked in play.
 TEST_F(PlayerAnimationControllerTest, ARangedAttackPlaysTheAttackAtTheRangeSpeedAndRunsTheRangeCallback) {
     int rangeCallbacks = 0;
-    anim->SetOnRangeAttackAction([&] { ++rangeCallbacks; });
+    anim->SetOnRangeAttackAction({*anim, [&] { ++rangeCallbacks; }});
     anim->SetRangeSpeed(2);
     frame(Move::Walk);
     frame(Move::Walk, Attack::RangeAttack);
