@@ -97,6 +97,14 @@ TEST_F(MissileTest, AMissileTakenAgainGetsAFullLifeOfItsOwn) {
     EXPECT_EQ(path.size(), 160u); // its own 10 s, not what was left of the first use's
 }
 
+// A pooled missile is switched on once when its pool makes it: that must not end a later use.
+TEST_F(MissileTest, AMissileMadeAheadOfUseGetsItsWholeLifeAtItsFirstLaunch) {
+    pool("Missile3").InitPrePool({});
+    frames(128); // 8 s
+    Missile& m = launch({-60, 0}, {60, 0});
+    EXPECT_EQ(fly(m).size(), 160u);
+}
+
 // A flight without length, with or without speed, arrives at the first step with a heading;
 // with no speed over a real distance the missile waits at its launch point for its end.
 TEST_F(MissileTest, FlightsWithoutLengthOrSpeedHaveDefinedPlacesAndHeadings) {
