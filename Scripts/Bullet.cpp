@@ -72,9 +72,8 @@ void Bullet::DoDamage(IDamageable& damageable, int, float force) {
     // Ended already (at a hit earlier in this step, say): a bullet that is gone hits nobody.
     if (!active) return;
     if (damageable.GetHostility() != HostilityIdentifier::Hostile) return;
-    auto* target = dynamic_cast<Component*>(&damageable);
-    if (target && lastDmged.get() == target) return;
-    lastDmged = target;
+    if (lastDmged.get() == &damageable) return;
+    lastDmged = &damageable;
     damageable.DamageTaken(damage, force);
     if (ricochet <= 0) {
         if (piercing <= 0) {

@@ -49,5 +49,5 @@ private:
     float leftLife = 0;
     platform::Vec3 StartPos;
     int frames = 0;
-    platform::Ref<platform::Component> lastDmged;
+    platform::Ref<IDamageable> lastDmged;
 };
