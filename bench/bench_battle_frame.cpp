@@ -238,8 +238,11 @@ const Recording& recording() {
     return made;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
+// Headless, as tests and replays run it: the frames are not drawn. The drawn frame (a window's
+// draw list, without the window) is measured beside it.
+void battleFrames(benchmark::State& state, bool drawn) {
     LiveBattle battle;
+    battle.backend.setShowingFrames(drawn);
     if (!battle.ready()) {
         state.SkipWithError("the battle did not fill its register");
         return;
@@ -265,6 +268,9 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["bullets"] = LiveBattle::inFlight("Bullet");
     state.counters["missiles"] = LiveBattle::inFlight("Missile3");
 }
+
+void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }
+void BM_BattleFrameDrawn(benchmark::State& state) { battleFrames(state, true); }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
 // frames a second), the bodies that came and went made and destroyed as they did, the
@@ -348,5 +354,6 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
