@@ -6,6 +6,8 @@
 // over a copy of the battle's world, replaying where its bodies went and the bodies that came
 // and went (bullets, blasts), and DetourCrowd's update of 301 agents with the enemies' shapes
 // on the battle's nav mesh, chasing the character along the path it walked.
+// The battle frame is measured at and past the cap as well (the register let hold more), for
+// the cost per enemy.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -60,15 +62,17 @@ void makeUnbreakable(UnitInfo& unit) {
 
 // The battle scene, the register filled on the spawn ring and the character steered by a
 // finger on the stick that goes round once every kRecordedFrames frames.
+// Past the cap, the register is let hold the enemies asked for.
 struct LiveBattle {
     HeadlessBackend backend{kFrame};
     Engine engine{backend};
     GameManager* game = nullptr;
     EnemyManager* registry = nullptr;
     SceneObject* character = nullptr;
+    const int enemies;
     int frame = 0;
 
-    LiveBattle() {
+    explicit LiveBattle(int count = kEnemies) : enemies(count) {
         Log::setEchoToStderr(false);
         Random::seed(7);
         engine.scenes().setBuildList({"0 Menu", "1 Loading", "2 Demo"});
@@ -77,11 +81,12 @@ struct LiveBattle {
         game = GameManager::Singleton();
         registry = EnemyManager::Singleton();
         character = game->Player.get();
+        registry->MaxEnemySet = std::max(registry->MaxEnemySet, enemies - 1);
         UnitInfo& unit = *character->getComponent<UnitInfo>();
         makeUnbreakable(unit);
         (*game->Train->getComponent<UnitInfo>())[PropertyType::TrainBullet_Range].SetBaseValue(kTurretRange);
         unit[PropertyType::MoveSpeed].SetBaseValue(kCharacterSpeed);
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemies; ++i) {
             Vec2 dir = Random::insideUnitCircle().normalised();
             float d = Random::range(game->EnemyRangeMin, game->EnemyRangeMax);
             registry->SpawnEnemy({dir.x * d, dir.y * d, 0}, game->CurrentGameLevel());
@@ -91,7 +96,7 @@ struct LiveBattle {
         backend.pointer(InputEvent::Type::PointerDown, 1, kStick);
         for (int i = 0; i < kWarmUpFrames; ++i) step();
     }
-    bool ready() const { return registry && registry->totalEnemyCount() == kEnemies; }
+    bool ready() const { return registry && registry->totalEnemyCount() == enemies; }
     int pressing() const {
         int n = 0;
         for (const Vec3& p : registry->GetEnemyPositions())
@@ -240,8 +245,8 @@ const Recording& recording() {
 
 // Headless, as tests and replays run it: the frames are not drawn. The drawn frame (a window's
 // draw list, without the window) is measured beside it.
-void battleFrames(benchmark::State& state, bool drawn) {
-    LiveBattle battle;
+void battleFrames(benchmark::State& state, bool drawn, int enemies = kEnemies) {
+    LiveBattle battle(enemies);
     battle.backend.setShowingFrames(drawn);
     if (!battle.ready()) {
         state.SkipWithError("the battle did not fill its register");
@@ -271,6 +276,8 @@ void battleFrames(benchmark::State& state, bool drawn) {
 
 void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }
 void BM_BattleFrameDrawn(benchmark::State& state) { battleFrames(state, true); }
+// The cost per enemy at and past the cap.
+void BM_BattleFrameEnemies(benchmark::State& state) { battleFrames(state, false, int(state.range(0))); }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
 // frames a second), the bodies that came and went made and destroyed as they did, the
@@ -355,5 +362,6 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameEnemies)->Arg(kEnemies)->Arg(600)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
