@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/tween/TweenMemory.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,8 @@ float ValueTween::progress(double time) const {
     float t = duration() > 0 ? static_cast<float>(time / duration()) : 1.0f;
     return easeValue(ease, t);
 }
+
+SequenceNode::SequenceNode() : TweenNode(0), entries_(&tweenMemory()) {}
 
 bool SequenceNode::add(const std::shared_ptr<ValueTween>& tween, double start) {
     if (hasStarted() || !isActive()) {
