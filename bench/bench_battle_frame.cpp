@@ -7,7 +7,7 @@
 // and went (bullets, blasts), and DetourCrowd's update of 301 agents with the enemies' shapes
 // on the battle's nav mesh, chasing the character along the path it walked.
 // The battle frame is measured at and past the cap as well (the register let hold more), for
-// the cost per enemy.
+// the cost per enemy, and drawn as the window draws it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -32,6 +32,8 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlHandles.h"
 #include "tests/support/AllocationCounter.h"
 
 using namespace platform;
@@ -279,6 +281,31 @@ void BM_BattleFrameDrawn(benchmark::State& state) { battleFrames(state, true); }
 // The cost per enemy at and past the cap.
 void BM_BattleFrameEnemies(benchmark::State& state) { battleFrames(state, false, int(state.range(0))); }
 
+// The window's frame: the battle frame, then its draw list painted at 1080 x 1920 by SDL's
+// software renderer (what the window does without a GPU), its textures kept from frame to frame.
+void BM_BattleFrameWindowDrawing(benchmark::State& state) {
+    LiveBattle battle;
+    if (!battle.ready()) {
+        state.SkipWithError("the battle did not fill its register");
+        return;
+    }
+    const Vec2 screen = battle.backend.screenSize();
+    const int w = int(screen.x), h = int(screen.y);
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    DrawListRenderer painter(renderer.get());
+    for (auto _ : state) {
+        battle.step();
+        painter.render(battle.backend.lastDraws(), {0, 0, w, h});
+        SDL_RenderFlush(renderer.get());
+    }
+    state.counters["drawn"] = double(battle.backend.lastDraws().world.size() + battle.backend.lastDraws().ui.size());
+}
+
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
 // frames a second), the bodies that came and went made and destroyed as they did, the
 // kinematic ones placed where they went and the dynamic ones given their velocities before
@@ -362,6 +389,7 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWindowDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameEnemies)->Arg(kEnemies)->Arg(600)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);
