@@ -55,6 +55,7 @@ std::string topPage() {
     UIBaseController* top = ui ? ui->currentDisplayedUI() : nullptr;
     return top ? std::string(NameOf(top->UIType).value_or("?")) : "none";
 }
+
 // The side-view prototype's walkers that are out and not dead, in every loaded scene (a pooled
 // one rides with the kept objects).
 int standingWalkers() {
