@@ -18,6 +18,9 @@ PoolManager& PoolManager::Required() {
 }
 
 void PoolManager::OnAwake() {
+    // Pools made before the first pre-filling hand out objects of the scene being played, which
+    // go with it; no pool lists them past the switch.
+    Engine::current().scenes().addUnloadListener({this, &PoolManager::ForgetDestroyed});
     if (!JsonAsset<UnitData>::Dic) JsonAsset<UnitData>::Load(true);
     for (const auto& [key, record] : *JsonAsset<UnitData>::Dic) {
         if (record->UnitType != UnitType::Monster) continue;
@@ -110,4 +113,14 @@ void PoolManager::ReleaseUnit(UnitInfo* unit) {
 void PoolManager::ReleaseAll() {
     for (auto& [name, pool] : prefabPools) pool->ClaarAll();
     for (auto& [id, pool] : unitPools) pool->ClaarAll();
+}
+
+bool PoolManager::IsUnitInUse(UnitInfo& unit) const {
+    auto it = unitPools.find(unit.ID());
+    return it != unitPools.end() && it->second->InUse(&unit);
+}
+
+void PoolManager::ForgetDestroyed() {
+    for (auto& [name, pool] : prefabPools) pool->ForgetDestroyed();
+    for (auto& [id, pool] : unitPools) pool->ForgetDestroyed();
 }
