@@ -81,6 +81,8 @@ TEST_F(CollisionTest, AKinematicSolidMeetsDynamicSolidsThatComeLaterAndKeepsItsT
     circle(zone, 0.5f, true);
     steps(2);
     EXPECT_EQ(count("gate triggerEnter zone"), 1u);
+    // The gate's touch with the zone goes on through each change: no second enter, no exit.
+    auto touchWentOn = [&] { return count("gate triggerEnter zone") == 0 && count("gate triggerExit zone") == 0; };
 
     take();
     SceneObject& ball = object("ball", {-3, 0});
@@ -90,15 +92,13 @@ TEST_F(CollisionTest, AKinematicSolidMeetsDynamicSolidsThatComeLaterAndKeepsItsT
     ASSERT_TRUE(stepUntil("ball collisionEnter gate"));
     EXPECT_EQ(count("gate collisionEnter ball"), 1u);
     EXPECT_LT(ball.position().x, -0.9f); // held off by the gate, which Box2D solves now
-    EXPECT_EQ(count("gate triggerEnter zone"), 0u);
-    EXPECT_EQ(count("gate triggerExit zone"), 0u);
+    EXPECT_TRUE(touchWentOn());
 
     take();
     ball.setActive(false);
     steps(3);
     EXPECT_EQ(count("gate triggerStay zone"), 3u);
-    EXPECT_EQ(count("gate triggerEnter zone"), 0u);
-    EXPECT_EQ(count("gate triggerExit zone"), 0u);
+    EXPECT_TRUE(touchWentOn());
 
     take();
     gate.setPosition({5, 0, 0});
