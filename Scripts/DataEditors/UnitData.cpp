@@ -30,7 +30,8 @@ float UnitData::GetValue(PropertyType type, int level) {
     const UnitProperty* property = GetValue_(type);
     if (!property) return DftAttribute::Get(type);
     try {
-        return FormulaEvaluator::ParseFloat(property->FuncValue.value_or(""), "lv", static_cast<float>(level));
+        return FormulaEvaluator::ParseFloat(property->FuncValue ? std::string_view(*property->FuncValue) : "", "lv",
+                                            static_cast<float>(level));
     } catch (const FormulaError& e) {
         throw FormulaError("UnitData " + ID.value_or("") + " " + std::string(NameOf(type).value_or("?")) + ": " +
                            e.what());

@@ -1,6 +1,6 @@
 #pragma once
-// Counts the program's allocations through operator new while asked. It replaces the global
-// operator new and delete, so include it in exactly one source file of a program.
+// Counts the program's allocations through operator new while asked. The counting operator new
+// is CountingOperatorNew.h, included by exactly one source file of a program.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -41,24 +41,3 @@ AllocationCount countAllocations(F&& f) {
     counting = false;
     return {allocations - c0, allocatedBytes - b0};
 }
-
-// Out of line, so that the compiler never sees free() meet a pointer from operator new. Every
-// form that ends in the plain operator delete is replaced, so that a sanitizer never sees memory
-// of its own operator new given back to free().
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (void* p = allocation_counter::allocate(size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return allocation_counter::allocate(size);
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return allocation_counter::allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -1,11 +1,12 @@
 #include "DataEditors/Core/FormulaEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 #include <duktape.h>
@@ -32,13 +33,15 @@ void* refuse() {
 }
 
 // Each block carries its size in front, so the budget can follow frees and reallocations.
+// Blocks come from operator new, as the rest of the program's memory does, so that whatever
+// watches the program's allocations sees the engine's too.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 std::size_t& sizeOf(void* block) { return *static_cast<std::size_t*>(block); }
 
 void* budgetAlloc(void*, duk_size_t size) {
     if (budget.used > budget.limit || size > budget.limit - budget.used) return refuse();
-    void* block = std::malloc(kHeader + size);
+    void* block = ::operator new(kHeader + size, std::nothrow);
     if (!block) return refuse();
     sizeOf(block) = size;
     budget.used += size;
@@ -49,7 +52,7 @@ void budgetFree(void*, void* ptr) {
     if (!ptr) return;
     void* block = static_cast<unsigned char*>(ptr) - kHeader;
     budget.used -= sizeOf(block);
-    std::free(block);
+    ::operator delete(block);
 }
 
 void* budgetRealloc(void* udata, void* ptr, duk_size_t size) {
@@ -59,13 +62,15 @@ void* budgetRealloc(void* udata, void* ptr, duk_size_t size) {
         return nullptr;
     }
     void* block = static_cast<unsigned char*>(ptr) - kHeader;
-    std::size_t old = sizeOf(block);
+    const std::size_t old = sizeOf(block);
     if (size > old && (budget.used > budget.limit || size - old > budget.limit - budget.used)) return refuse();
-    void* grown = std::realloc(block, kHeader + size);
-    if (!grown) return refuse();
-    sizeOf(grown) = size;
+    void* moved = ::operator new(kHeader + size, std::nothrow);
+    if (!moved) return refuse();
+    std::memcpy(static_cast<unsigned char*>(moved) + kHeader, ptr, std::min(old, static_cast<std::size_t>(size)));
+    ::operator delete(block);
+    sizeOf(moved) = size;
     budget.used = budget.used - old + size;
-    return static_cast<unsigned char*>(grown) + kHeader;
+    return static_cast<unsigned char*>(moved) + kHeader;
 }
 
 // Raised by the engine's fatal handler, which must not return: the default one aborts.
@@ -138,12 +143,74 @@ duk_ret_t readResult(duk_context* ctx, void*) {
     return 1;
 }
 
+// Scripts compiled once and run again whenever their text comes again. Running the compiled
+// eval code on the global object is what evaluating the text does, only without compiling it
+// anew (which is most of an evaluation's time and all of its allocations). The compiled
+// scripts are held in the engine's stash, so a fresh engine starts without them; their number
+// and the budget they may take are bounded, and when either is reached they are all let go.
+class CompiledScripts {
+public:
+    // For a fresh engine.
+    void clear() { known_.clear(); }
+
+    // Pushes the script compiled, or on failure the error.
+    bool push(duk_context* ctx, std::string_view script) {
+        if (auto it = known_.find(script); it != known_.end()) {
+            duk_push_heapptr(ctx, it->second);
+            return true;
+        }
+        if (duk_pcompile_lstring(ctx, DUK_COMPILE_EVAL, script.data(), script.size()) != DUK_EXEC_SUCCESS)
+            return false;
+        if (known_.size() >= kMaxScripts || budget.used > budget.limit / kBudgetShare) forget(ctx);
+        // Kept only when the engine has room for it; otherwise it runs just this once.
+        duk_dup_top(ctx);
+        if (duk_safe_call(ctx, keep, nullptr, 1, 1) == DUK_EXEC_SUCCESS)
+            known_.emplace(script, duk_get_heapptr(ctx, -2));
+        duk_pop(ctx);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMaxScripts = 1024;
+    // At most this share of the budget is kept for compiled scripts.
+    static constexpr std::size_t kBudgetShare = 8;
+    static constexpr const char* kStashKey = "formulas";
+
+    // Adds the function given to the stash's list.
+    static duk_ret_t keep(duk_context* ctx, void*) {
+        duk_push_global_stash(ctx);
+        if (!duk_get_prop_string(ctx, -1, kStashKey)) {
+            duk_pop(ctx);
+            duk_push_array(ctx);
+            duk_dup_top(ctx);
+            duk_put_prop_string(ctx, -3, kStashKey);
+        }
+        const auto end = static_cast<duk_uarridx_t>(duk_get_length(ctx, -1));
+        duk_dup(ctx, 0);
+        duk_put_prop_index(ctx, -2, end);
+        return 0;
+    }
+    static duk_ret_t dropAll(duk_context* ctx, void*) {
+        duk_push_global_stash(ctx);
+        duk_del_prop_string(ctx, -1, kStashKey);
+        return 0;
+    }
+    void forget(duk_context* ctx) {
+        known_.clear();
+        duk_safe_call(ctx, dropAll, nullptr, 0, 1);
+        duk_pop(ctx);
+    }
+
+    std::map<std::string, void*, std::less<>> known_;
+} scripts;
+
 duk_context* engine = nullptr;
 
 // The shared engine, made on first use with the host functions registered.
 duk_context* Engine() {
     if (engine) return engine;
     budget.used = 0;
+    scripts.clear();
     engine = duk_create_heap(budgetAlloc, budgetRealloc, budgetFree, nullptr, onFatal);
     if (!engine) throw EngineFatal("formula engine: cannot be made");
     if (duk_safe_call(engine, registerHostFunctions, nullptr, 0, 1) != DUK_EXEC_SUCCESS) {
@@ -154,28 +221,31 @@ duk_context* Engine() {
     return engine;
 }
 
-std::string takeText(duk_context* ctx) {
-    std::string text;
+void takeText(duk_context* ctx, std::string& text) {
+    text.clear();
     if (duk_is_number(ctx, -1)) {
-        text = NumberText::Shortest(static_cast<double>(duk_get_number(ctx, -1)));
+        NumberText::Append(text, static_cast<double>(duk_get_number(ctx, -1)));
     } else {
         duk_size_t length = 0;
         const char* chars = duk_get_lstring(ctx, -1, &length);
         text.assign(chars ? chars : "", length);
     }
     duk_set_top(ctx, 0);
-    return text;
 }
 
 // Runs a script and reads x: true with the result as text, or false with the error's text.
 bool evaluate(duk_context* ctx, std::string_view script, std::string& text) {
-    bool ran = duk_peval_lstring(ctx, script.data(), script.size()) == DUK_EXEC_SUCCESS;
+    bool ran = scripts.push(ctx, script);
+    if (ran) {
+        duk_push_global_object(ctx); // this, as for eval code
+        ran = duk_pcall_method(ctx, 0) == DUK_EXEC_SUCCESS;
+    }
     if (ran) {
         duk_pop(ctx);
         ran = duk_safe_call(ctx, readResult, nullptr, 0, 1) == DUK_EXEC_SUCCESS;
     }
     if (!ran) duk_safe_to_string(ctx, -1);
-    text = takeText(ctx);
+    takeText(ctx, text);
     return ran;
 }
 
@@ -203,35 +273,49 @@ void replaceEngine() {
                          "its globals broken); a fresh one takes its place, without the globals of earlier formulas");
 }
 
-std::optional<std::string> Run(const std::string& script, std::string_view formula, bool logFailure) {
-    std::string failure;
+// The script's result as text; false when it failed, logged when asked.
+bool Run(std::string_view script, std::string_view formula, bool logFailure, std::string& text) {
     bool unusable = false;
+    text.clear();
     try {
         duk_context* ctx = Engine();
         budget.refused = false;
-        std::string text;
-        if (evaluate(ctx, script, text)) return text;
-        failure = text;
+        if (evaluate(ctx, script, text)) return true;
         unusable = !stillEvaluates(ctx);
     } catch (const EngineFatal& e) {
         // A fatal error leaves the engine in no state to use or to free: it is left behind and
         // the next evaluation makes a new one.
         engine = nullptr;
-        if (failure.empty()) failure = e.what();
+        if (text.empty()) text = e.what();
     }
-    if (logFailure) platform::Log::exception(failure + " (formula: " + std::string(formula) + ")");
+    if (logFailure) platform::Log::exception(text + " (formula: " + std::string(formula) + ")");
     if (unusable) replaceEngine();
-    return std::nullopt;
+    return false;
+}
+
+std::optional<std::string> Run(std::string_view script, std::string_view formula, bool logFailure) {
+    std::string text;
+    if (!Run(script, formula, logFailure, text)) return std::nullopt;
+    return text;
 }
 
 std::string constant(std::string_view key, float value) {
     return "const " + std::string(key) + " = " + NumberText::Shortest(value) + ";\r\n";
 }
 
+// The script of a formula at one level, in storage kept from call to call.
+std::string_view levelScript(std::string_view str, std::string_view key, float value) {
+    static std::string script;
+    script.assign("const ").append(key).append(" = ");
+    NumberText::Append(script, value);
+    script.append(";\r\nvar x = ").append(str);
+    return script;
+}
+
 } // namespace
 
 std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::string_view key, float value) {
-    return Run(constant(key, value) + "var x = " + std::string(str), str, true);
+    return Run(levelScript(str, key, value), str, true);
 }
 
 std::optional<std::string> FormulaEvaluator::Parse(std::string_view str) {
@@ -257,9 +341,10 @@ std::optional<std::string> FormulaEvaluator::Parse(std::string_view str, std::st
 void FormulaEvaluator::SetMemoryLimit(std::size_t bytes) { budget.limit = bytes; }
 
 float FormulaEvaluator::ParseFloat(std::string_view str, std::string_view key, float value) {
-    auto text = Parse(str, key, value);
-    if (auto number = text ? NumberText::ReadFloat(*text) : std::nullopt) return *number;
-    std::string problem = text ? "gives \"" + *text + "\", not a number" : "fails";
+    static std::string text; // kept from call to call: a steady game evaluates without allocating
+    const bool ran = Run(levelScript(str, key, value), str, true, text);
+    if (auto number = ran ? NumberText::ReadFloat(text) : std::nullopt) return *number;
+    std::string problem = ran ? "gives \"" + text + "\", not a number" : "fails";
     throw FormulaError("formula \"" + std::string(str) + "\" " + problem + " at " + std::string(key) + " = " +
                        NumberText::Shortest(value));
 }

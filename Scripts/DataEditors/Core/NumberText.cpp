@@ -5,17 +5,30 @@
 
 namespace {
 template <class T>
+void append(std::string& text, T value) {
+    if (std::isnan(value)) {
+        text += "NaN";
+    } else if (std::isinf(value)) {
+        text += value > 0 ? "Infinity" : "-Infinity";
+    } else {
+        // Room for the longest plain form: the smallest double, 0.(323 zeros)5, with its sign.
+        char buffer[400];
+        text.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+    }
+}
+
+template <class T>
 std::string shortest(T value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    // Room for the longest plain form: the smallest double, 0.(323 zeros)5, with its sign.
-    char buffer[400];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr);
+    std::string text;
+    append(text, value);
+    return text;
 }
 } // namespace
 
 std::string NumberText::Shortest(float value) { return shortest(value); }
 std::string NumberText::Shortest(double value) { return shortest(value); }
+void NumberText::Append(std::string& text, float value) { append(text, value); }
+void NumberText::Append(std::string& text, double value) { append(text, value); }
 
 double NumberText::Widen(float value) {
     if (!std::isfinite(value)) return value;

@@ -10,6 +10,9 @@ class NumberText {
 public:
     static std::string Shortest(float value);
     static std::string Shortest(double value);
+    // The same, added to the end of text (which keeps its storage for the next time).
+    static void Append(std::string& text, float value);
+    static void Append(std::string& text, double value);
     // The double with the float's shortest digits, so 0.1f is written as 0.1.
     static double Widen(float value);
     // The whole text as a single-precision number; nothing when it is not one or out of range.

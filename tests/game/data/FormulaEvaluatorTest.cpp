@@ -170,6 +170,35 @@ TEST(FormulaEvaluator, GlobalsPersistBetweenEvaluations) {
     EXPECT_EQ(at("x", 5), "21");
 }
 
+TEST(FormulaEvaluator, AFormulaSeenBeforeRunsAgainEveryTime) {
+    ASSERT_EQ(at("(runs = 0, lv)", 1), "1");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at("(runs += 1, lv * 2)", 4), "8");
+    EXPECT_EQ(at("runs", 1), "3");
+    // One that failed fails again, with its line again.
+    LogCapture log;
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(FormulaEvaluator::Parse("(runs += 1, noSuchName)", "lv", 1));
+    EXPECT_EQ(log.count(LogLevel::Exception), 2u);
+    EXPECT_EQ(at("runs", 1), "5");
+}
+
+// The engine keeps the formulas it compiled within bounds: past their number, or past a share
+// of its memory budget, it lets them go, and every formula still gives its own result.
+TEST(FormulaEvaluator, FormulasBeyondWhatTheEngineKeepsStillEvaluate) {
+    auto levels = [](int from, int to) {
+        for (int lv = from; lv < to; ++lv)
+            if (at("lv + 1", static_cast<float>(lv)) != std::to_string(lv + 1)) return lv;
+        return to;
+    };
+    EXPECT_EQ(levels(0, 2500), 2500);
+    EXPECT_EQ(levels(0, 10), 10); // let go, and made again
+    FormulaEvaluator::SetMemoryLimit(4u << 20);
+    ASSERT_EQ(at("(held = 'x'.repeat(1 << 20), lv)", 1), "1"); // a global holding a quarter of it
+    EXPECT_EQ(levels(0, 200), 200);
+    EXPECT_EQ(at("held.length", 1), "1048576");
+    EXPECT_EQ(at("(held = null, lv)", 1), "1");
+    FormulaEvaluator::SetMemoryLimit(64u << 20);
+}
+
 TEST(FormulaEvaluator, OtherOverloadsBuildTheirScripts) {
     EXPECT_EQ(FormulaEvaluator::Parse("6 * 7"), "42");
     std::map<std::string, std::string> param{{"a", "2;"}, {"b", "3;"}};
