@@ -5,7 +5,7 @@
 namespace platform {
 
 int HeadlessAudio::createVoice(std::string_view name) {
-    voices_.push_back({std::string(name), true});
+    voices_.push_back({kept(name), true});
     return static_cast<int>(voices_.size()) - 1;
 }
 
@@ -18,14 +18,14 @@ void HeadlessAudio::play(int voice, const AudioClip& clip, bool loop, float volu
     Voice& v = voices_[voice];
     v.loop = loop;
     v.endsAt = now_ + clip.length;
-    record({Event::Kind::Play, now_, v.name, clip.path, loop, volume});
+    record({Event::Kind::Play, now_, v.name, kept(clip.path), loop, volume});
 }
 
 void HeadlessAudio::playOneShot(int voice, const AudioClip& clip, float volume) {
     if (!valid(voice)) return;
     Voice& v = voices_[voice];
     v.oneShotsEndAt = std::max(v.oneShotsEndAt, now_ + clip.length);
-    record({Event::Kind::OneShot, now_, v.name, clip.path, false, volume});
+    record({Event::Kind::OneShot, now_, v.name, kept(clip.path), false, volume});
 }
 
 void HeadlessAudio::stop(int voice) {
@@ -48,14 +48,15 @@ size_t HeadlessAudio::playCount(std::string_view clipPath) const {
     return it == plays_.end() ? 0 : it->second;
 }
 
+std::string_view HeadlessAudio::kept(std::string_view name) {
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.emplace(name).first;
+    return *it;
+}
+
 void HeadlessAudio::record(Event event) {
-    if (event.kind != Event::Kind::Stop) {
-        auto it = plays_.find(event.clip);
-        if (it == plays_.end()) it = plays_.emplace(event.clip, 0).first;
-        ++it->second;
-    }
-    if (events_.size() == kKeptEvents) events_.pop_front();
-    events_.push_back(std::move(event));
+    if (event.kind != Event::Kind::Stop) ++plays_[event.clip];
+    events_.push_back(event);
 }
 
 } // namespace platform

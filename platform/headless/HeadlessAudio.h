@@ -1,17 +1,19 @@
 #pragma once
 #include <cstddef>
-#include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Ring.h"
 
 namespace platform {
 
 // Plays nothing; keeps what would have sounded for tests and replays: the latest events, and
-// how often each clip played. Both stay bounded in a run of any length.
+// how often each clip played. Both stay bounded in a run of any length, and once every voice
+// and clip has been heard, recording allocates nothing.
 class HeadlessAudio : public AudioDevice {
 public:
     static constexpr size_t kKeptEvents = 1024;
@@ -19,8 +21,9 @@ public:
     struct Event {
         enum class Kind { Play, OneShot, Stop } kind;
         double time; // real seconds since the start
-        std::string voice;
-        std::string clip;
+        // Names kept by the log for as long as it lives.
+        std::string_view voice;
+        std::string_view clip;
         bool loop = false;
         float volume = 1;
     };
@@ -34,7 +37,7 @@ public:
 
     void setTime(double realSeconds) { now_ = realSeconds; }
     // The latest kKeptEvents events, oldest first.
-    const std::deque<Event>& events() const { return events_; }
+    const Ring<Event>& events() const { return events_; }
     // Plays (and one-shots) of a clip so far.
     size_t playCount(std::string_view clipPath) const;
     void clear() {
@@ -44,7 +47,7 @@ public:
 
 private:
     struct Voice {
-        std::string name;
+        std::string_view name;
         bool live = false;
         bool loop = false;
         double endsAt = 0; // of the clip set by play
@@ -52,10 +55,13 @@ private:
     };
     bool valid(int voice) const { return voice >= 0 && voice < int(voices_.size()) && voices_[voice].live; }
     void record(Event event);
+    // The log's own copy of a voice's or clip's name, made at its first use.
+    std::string_view kept(std::string_view name);
 
     std::vector<Voice> voices_;
-    std::deque<Event> events_;
-    std::map<std::string, size_t, std::less<>> plays_; // by clip path
+    std::set<std::string, std::less<>> names_;
+    Ring<Event> events_{kKeptEvents};
+    std::map<std::string_view, size_t> plays_; // by clip path
     double now_ = 0;
 };
 

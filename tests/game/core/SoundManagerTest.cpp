@@ -23,7 +23,7 @@ protected:
             "musicVolume": 0.2, "soundVolume": 0.9}}]}]})");
         sound = engine->instantiate("Sound")->getComponent<SoundManager>();
     }
-    const std::deque<HeadlessAudio::Event>& events() { return backend.audioLog().events(); }
+    const Ring<HeadlessAudio::Event>& events() { return backend.audioLog().events(); }
 };
 
 TEST_F(SoundManagerTest, OneSourcePerEffectAndOneForMusic) {

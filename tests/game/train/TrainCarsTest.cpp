@@ -42,7 +42,7 @@ TEST_F(TrainCarsTest, EachCarriageMakesOneWeaponReadingTheTrainAndEveryCarStarts
         if (e.clip == effectClip(1)) {
             EXPECT_EQ(e.kind, HeadlessAudio::Event::Kind::Play);
             EXPECT_TRUE(e.loop);
-            voices.insert(e.voice);
+            voices.emplace(e.voice);
         }
     EXPECT_EQ(backend.audioLog().playCount(effectClip(1)), 3u);
     EXPECT_EQ(voices.size(), 1u);
