@@ -33,7 +33,13 @@ void ScheduleSystem::Queue(float due, Action action, std::string desc) {
     } else {
         m_LatestDue = due;
     }
-    m_Tasks.emplace_back(due, TaskWrapper(std::move(action), std::move(desc)));
+    TaskWrapper task;
+    if (!m_Spare.empty()) {
+        task = std::move(m_Spare.back());
+        m_Spare.pop_back();
+    }
+    task.AddAction(std::move(action), std::move(desc));
+    m_Tasks.emplace_back(due, std::move(task));
 }
 
 void ScheduleSystem::RunSchedule() {
@@ -60,6 +66,10 @@ void ScheduleSystem::RunSchedule() {
         m_ResetDuringRun = false;
         Reset();
         return;
+    }
+    for (size_t i = 0; i < expired; ++i) {
+        m_Tasks[i].second.actions.clear();
+        m_Spare.push_back(std::move(m_Tasks[i].second));
     }
     m_Tasks.erase(m_Tasks.begin(), m_Tasks.begin() + static_cast<std::ptrdiff_t>(expired));
     // Actions queued by the actions of this run wait for the next one.

@@ -15,6 +15,7 @@ public:
 
     struct TaskWrapper {
         std::vector<std::pair<Action, std::string>> actions;
+        TaskWrapper() = default;
         TaskWrapper(Action action, std::string desc = "[Unknown]");
         void AddAction(Action action, std::string desc = "[Unknown]");
     };
@@ -40,4 +41,7 @@ private:
     bool m_Running = false;
     bool m_ResetDuringRun = false;
     std::vector<std::tuple<float, Action, std::string>> m_QueuedDuringRun;
+    // The emptied lists of entries that ran, for the next entries: queueing allocates nothing
+    // once the queue has been as long as it gets.
+    std::vector<TaskWrapper> m_Spare;
 };

@@ -28,10 +28,17 @@ void PlayerAnimationController::Play(const std::string& animName, bool loop, int
     lastAniName = animName;
     entry->timeScale = playSpeed;
     OnStart();
-    entry->onComplete = {*this, [this, OnComplete](TrackEntry&) {
-                             OnComplete();
-                             bLock = false;
-                         }};
+    // Only the entry set last on the track runs its completion, so one handler, made once,
+    // serves every entry with the completion of the latest play.
+    m_OnComplete = std::move(OnComplete);
+    if (!m_CompleteHandler) m_CompleteHandler = {*this, [this](TrackEntry&) { Complete(); }};
+    entry->onComplete = m_CompleteHandler;
+}
+
+void PlayerAnimationController::Complete() {
+    Action done = m_OnComplete; // a copy: the completion may start the next play
+    done();
+    bLock = false;
 }
 
 void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementState, PlayerAttackState attackState,

@@ -5,6 +5,7 @@
 
 #include "Player/PlayerStates.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/TrackEntry.h"
 #include "platform/core/Engine.h"
 
 class PlayerController;
@@ -53,6 +54,7 @@ public:
 
 private:
     const std::string& ByDirection(const std::array<std::string, 4>& names) const;
+    void Complete();
 
     platform::Ref<platform::SkeletonAnimation> animation;
     std::array<std::string, 4> MoveAni;
@@ -69,5 +71,7 @@ private:
     std::map<PlayerSkillState, Action> m_SkillsOnAnimationInterruptEvents;
     std::map<PlayerSkillState, Action> m_SkillsOnAnimationCompleteEvents;
     std::string lastAniName;
+    Action m_OnComplete; // of the latest play
+    platform::TrackEntry::CompleteHandler m_CompleteHandler;
     bool bLock = false;
 };

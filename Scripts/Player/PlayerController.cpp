@@ -245,8 +245,9 @@ void PlayerController::MeleeHit() {
     effects[static_cast<int>(direction)]->Play(false, 1);
     overlaps.clear();
     Physics2D::overlapCollider(*attackBox, contactFilter, overlaps);
-    // The list may be refilled by a search inside a hit; walk a copy.
-    std::vector<Collider2D*> struck = overlaps;
+    // The list may be refilled by a search inside a hit; walk a copy (kept from hit to hit:
+    // a hit never strikes again from inside itself).
+    struck.assign(overlaps.begin(), overlaps.end());
     for (Collider2D* c : struck)
         if (IDamageable* target = HitBox::DamageableOf(*c))
             DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);

@@ -109,4 +109,5 @@ private:
     platform::Ref<UnitInfo> unitInfo;
     // Reused by the overlap queries, so a search allocates nothing once warm.
     std::vector<platform::Collider2D*> overlaps;
+    std::vector<platform::Collider2D*> struck; // the overlaps a melee hit strikes
 };

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ReusedMemory.h"
+
 namespace platform {
 namespace {
 // Runs shorter than this count as empty: they complete once per update, whatever its length,
@@ -32,7 +34,7 @@ std::shared_ptr<TrackEntry> AnimationState::setAnimation(int track, std::string_
     auto clip =
         std::find_if(animations_.begin(), animations_.end(), [name](const AnimationClip& c) { return c.name == name; });
     if (clip == animations_.end()) throw std::invalid_argument("no animation '" + std::string(name) + "'");
-    auto entry = std::make_shared<TrackEntry>(track, static_cast<size_t>(clip - animations_.begin()), *clip, loop);
+    auto entry = makeReused<TrackEntry>(track, static_cast<size_t>(clip - animations_.begin()), *clip, loop);
     entry->setThisUpdate_ = updating_;
     if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
     tracks_[static_cast<size_t>(track)] = entry;

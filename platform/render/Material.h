@@ -12,11 +12,16 @@ namespace platform {
 // colour mixed over the drawing by its alpha.
 class Material {
 public:
+    // Room for the usual colours from the start, so that the first flash of a drawer made long
+    // ago allocates nothing.
+    Material() { colors_.reserve(kUsualColors); }
+
     void setColor(std::string_view name, Color c);
     Color getColor(std::string_view name, Color fallback = Color::clear()) const;
     bool hasColor(std::string_view name) const;
 
 private:
+    static constexpr size_t kUsualColors = 1;
     std::vector<std::pair<std::string, Color>> colors_;
 };
 

@@ -1,15 +1,15 @@
 #include "platform/tween/MaterialColorTween.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/ReusedMemory.h"
 #include "platform/render/MaterialOwner.h"
 #include "platform/tween/PropertyTween.h"
-#include "platform/tween/TweenMemory.h"
 
 namespace platform {
 
 MaterialColorTween::MaterialColorTween(Component& drawer, MaterialOwner& owner, std::string_view property, Color to,
                                        float duration)
-    : ValueTween(duration), drawer_(&drawer), owner_(owner), property_(property, &tweenMemory()), to_(to) {}
+    : ValueTween(duration), drawer_(&drawer), owner_(owner), property_(property, &reusedMemory()), to_(to) {}
 
 void MaterialColorTween::begin() { from_ = owner_.material().getColor(property_); }
 

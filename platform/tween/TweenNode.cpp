@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
-#include "platform/tween/TweenMemory.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 namespace {
@@ -54,7 +54,7 @@ float ValueTween::progress(double time) const {
     return easeValue(ease, t);
 }
 
-SequenceNode::SequenceNode() : TweenNode(0), entries_(&tweenMemory()) {}
+SequenceNode::SequenceNode() : TweenNode(0), entries_(&reusedMemory()) {}
 
 bool SequenceNode::add(const std::shared_ptr<ValueTween>& tween, double start) {
     if (hasStarted() || !isActive()) {

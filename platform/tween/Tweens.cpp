@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ReusedMemory.h"
 #include "platform/render/MaterialOwner.h"
 #include "platform/tween/MaterialColorTween.h"
 #include "platform/tween/PropertyTween.h"
-#include "platform/tween/TweenMemory.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectBox.h"
@@ -22,7 +22,7 @@ Tween play(const std::shared_ptr<ValueTween>& node) {
 template <class T>
 Tween start(Ref<Tracked> target, std::function<T()> get, std::function<void(T)> set, T to, float duration,
             typename PropertyTween<T>::Path path = nullptr) {
-    return play(makeTweenNode<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), to, duration,
+    return play(makeReused<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), to, duration,
                                                 std::move(path)));
 }
 
@@ -68,7 +68,7 @@ Tween materialColor(MaterialOwner& owner, std::string_view property, Color to, f
         Log::error("A material tween of '" + std::string(property) + "' needs a component that owns the material");
         return {};
     }
-    return play(makeTweenNode<MaterialColorTween>(*component, owner, property, to, duration));
+    return play(makeReused<MaterialColorTween>(*component, owner, property, to, duration));
 }
 
 Tween fade(PanelGroup& g, float to, float duration) {
@@ -94,7 +94,7 @@ Tween to(std::function<Color()> get, std::function<void(Color)> set, Color to, f
 }
 
 TweenSequence sequence() {
-    auto node = makeTweenNode<SequenceNode>();
+    auto node = makeReused<SequenceNode>();
     Engine::current().system<TweenSystem>().play(node);
     return TweenSequence(node);
 }

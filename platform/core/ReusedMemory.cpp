@@ -1,8 +1,8 @@
-#include "platform/tween/TweenMemory.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 
-std::pmr::memory_resource& tweenMemory() {
+std::pmr::memory_resource& reusedMemory() {
     // Never destroyed: a handle released during the program's exit still returns its block.
     static auto* pool = new std::pmr::synchronized_pool_resource();
     return *pool;
