@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "AnalyticsStartup.h"
 #include "Battle.h"
 #include "CAnimation.h"
 #include "CameraFollowPlayer.h"
@@ -11,13 +12,17 @@
 #include "Enemy/TreeMonster/TreeMonsterController.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
+#include "FPS.h"
 #include "GameManager.h"
 #include "HitBox.h"
 #include "Level/EnemyLevelData.h"
+#include "Loading.h"
+#include "Login.h"
 #include "Player/PlayerAnimationController.h"
 #include "Player/PlayerController.h"
 #include "Player/PlayerStateData.h"
 #include "Player/PlayerUpgrade.h"
+#include "ResourceManager.h"
 #include "SoundManager.h"
 #include "Train/Anchor.h"
 #include "Train/ShardManager.h"
@@ -31,7 +36,10 @@
 #include "Train/TrainWeapon/IdleTrainWeapon.h"
 #include "UI/JoyStick.h"
 #include "UI/UIBaseController.h"
+#include "UI/UIDeathOption.h"
+#include "UI/UIImgReplacer.h"
 #include "UI/UIManager.h"
+#include "UI/UIStartMenu.h"
 #include "UI/UIUpgradeController.h"
 #include "UI/UIUpgradeSlot.h"
 #include "Unit/UnitInfo.h"
@@ -42,6 +50,7 @@ using platform::ComponentRegistry;
 using platform::DataAssetRegistry;
 
 void registerGameTypes() {
+    ComponentRegistry::add<AnalyticsStartup>("AnalyticsStartup");
     ComponentRegistry::add<Battle>("Battle");
     ComponentRegistry::add<CAnimation>("CAnimation");
     ComponentRegistry::add<CameraFollowPlayer>("CameraFollowPlayer");
@@ -53,10 +62,14 @@ void registerGameTypes() {
     ComponentRegistry::add<TreeMonsterController>("TreeMonsterController");
     ComponentRegistry::add<Exp>("Exp");
     ComponentRegistry::add<ExpCollectForceField>("ExpCollectForceField");
+    ComponentRegistry::add<FPS>("FPS");
     ComponentRegistry::add<GameManager>("GameManager");
     ComponentRegistry::add<HitBox>("HitBox");
+    ComponentRegistry::add<Loading>("Loading");
+    ComponentRegistry::add<Login>("Login");
     ComponentRegistry::add<PlayerAnimationController>("PlayerAnimationController");
     ComponentRegistry::add<PlayerController>("PlayerController");
+    ComponentRegistry::add<ResourceManager>("ResourceManager");
     ComponentRegistry::add<SoundManager>("SoundManager");
     ComponentRegistry::add<Anchor>("Anchor");
     ComponentRegistry::add<ShardManager>("ShardManager");
@@ -68,7 +81,10 @@ void registerGameTypes() {
     ComponentRegistry::add<IdleTrainWeapon>("IdleTrainWeapon");
     ComponentRegistry::add<JoyStick>("JoyStick");
     ComponentRegistry::add<UIBaseController>("UIBaseController");
+    ComponentRegistry::add<UIDeathOption>("UIDeathOption");
+    ComponentRegistry::add<UIImgReplacer>("UIImgReplacer");
     ComponentRegistry::add<UIManager>("UIManager");
+    ComponentRegistry::add<UIStartMenu>("UIStartMenu");
     ComponentRegistry::add<UIUpgradeController>("UIUpgradeController");
     ComponentRegistry::add<UIUpgradeSlot>("UIUpgradeSlot");
     ComponentRegistry::add<UnitInfo>("UnitInfo");

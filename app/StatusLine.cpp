@@ -5,6 +5,7 @@
 
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
+#include "Loading.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
 #include "Unit/UnitInfo.h"
@@ -51,6 +52,18 @@ std::string topPage() {
     UIBaseController* top = ui ? ui->currentDisplayedUI() : nullptr;
     return top ? std::string(NameOf(top->UIType).value_or("?")) : "none";
 }
+
+// The scene shown, and on the loading screen the bar's value.
+std::string sceneFields() {
+    platform::Engine& engine = platform::Engine::current();
+    std::string fields = " scene=" + std::to_string(engine.scenes().activeIndex());
+    if (const Loading* loading = engine.findFirst<Loading>()) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.2g", loading->Progress());
+        fields += std::string(" loading=") + value;
+    }
+    return fields;
+}
 } // namespace
 
 bool battleOver() {
@@ -61,7 +74,7 @@ bool battleOver() {
 std::string statusLine(int seconds) {
     std::string line = "status t=" + std::to_string(seconds);
     GameManager* game = GameManager::Singleton();
-    if (!game) return line + " nogame=1";
+    if (!game) return line + " nogame=1" + sceneFields();
     line += " clock=\"" + game->ClockText() + "\"";
     line += " level=" + std::to_string(game->CurrentGameLevel());
     line += " paused=" + std::to_string(game->IsPauseGame() ? 1 : 0);
@@ -74,5 +87,5 @@ std::string statusLine(int seconds) {
     line += " page=" + topPage();
     UpgradeManager* book = UpgradeManager::Current();
     line += " upgrades=" + std::to_string(book ? book->TakenCount() : 0);
-    return line;
+    return line + sceneFields();
 }

@@ -26,6 +26,8 @@ public:
         : ValueTween(duration), target_(std::move(target)), get_(std::move(get)), set_(std::move(set)), to_(to),
           path_(std::move(path)) {}
 
+    bool targetsWithin(const SceneObject& root) const override { return targetWithin(target_.get(), root); }
+
 private:
     bool targetAlive() const override { return !target_.wasSet() || target_; }
     void begin() override { from_ = get_(); }

@@ -9,8 +9,13 @@
 
 namespace platform {
 
+class SceneObject;
+class Tracked;
+
 // Runs f, logging what it throws at exception level after `context`; false when it threw.
 bool runLogged(std::string_view context, const std::function<void()>& f);
+// Whether a tween's target (a scene object or a component) lives in the tree under root.
+bool targetWithin(const Tracked* target, const SceneObject& root);
 
 // A tween or a sequence as the tween system plays it. Game code holds Tween and TweenSequence
 // handles instead, which read as inactive once the node has ended.
@@ -27,6 +32,11 @@ public:
     bool isActive() const { return !killed_ && !completed_; }
     bool hasStarted() const { return started_; }
     float duration() const { return duration_; }
+    // Whether it moves something in the tree under root.
+    virtual bool targetsWithin(const SceneObject& root) const {
+        (void)root;
+        return false;
+    }
 
     std::function<void()> completion;
     bool realTime = false;
@@ -70,6 +80,7 @@ public:
     bool add(const std::shared_ptr<ValueTween>& tween, double start);
     // When the last placed tween starts (0 for none), for joining.
     double lastStart() const { return lastStart_; }
+    bool targetsWithin(const SceneObject& root) const override;
 
 private:
     struct Entry {
