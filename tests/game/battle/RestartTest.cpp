@@ -76,7 +76,7 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
 
     EXPECT_EQ(SoundManager::GetInstance(), sound);
     EXPECT_EQ(PoolManager::GetInstance(), pools);
-    EXPECT_EQ(engine->persistentScene().roots.size(), 2u); // the fresh copies went whole
+    EXPECT_EQ(engine->persistentScene().roots.size(), 3u); // the fresh copies (sound, pools, loader) went whole
     game = GameManager::Singleton();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(), 0);
