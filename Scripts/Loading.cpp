@@ -33,7 +33,8 @@ Routine Loading::LoadScene() {
         ShowProgress(async->progress() < kHeldProgress ? async->progress() : 1);
         if (progressValue >= kHeldProgress) {
             SetStatus("Press any key to continue");
-            if (Input::anyKeyWentDown()) async->allowActivation = true;
+            // This frame's own press: one from before the 90 % point does not count.
+            if (Input::anyKeyWentDownThisFrame()) async->allowActivation = true;
         }
         co_await nextFrame();
     }

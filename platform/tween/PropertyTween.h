@@ -27,9 +27,9 @@ public:
           path_(std::move(path)) {}
 
     bool targetsWithin(const SceneObject& root) const override { return targetWithin(target_.get(), root); }
+    bool targetAlive() const override { return !target_.wasSet() || target_; }
 
 private:
-    bool targetAlive() const override { return !target_.wasSet() || target_; }
     void begin() override { from_ = get_(); }
     void render(double time) override {
         float t = progress(time);

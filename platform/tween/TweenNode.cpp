@@ -87,6 +87,11 @@ bool SequenceNode::targetsWithin(const SceneObject& root) const {
                        [&root](const Entry& e) { return e.tween->targetsWithin(root); });
 }
 
+bool SequenceNode::targetAlive() const {
+    return entries_.empty() ||
+           std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tween->targetAlive(); });
+}
+
 void SequenceNode::render(double time) {
     for (const Entry& e : entries_) {
         if (!isActive() || time + kTimeSlack < e.start) return;

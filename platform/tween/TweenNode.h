@@ -37,6 +37,8 @@ public:
         (void)root;
         return false;
     }
+    // False once what it moves is destroyed; it then ends quietly.
+    virtual bool targetAlive() const { return true; }
 
     std::function<void()> completion;
     bool realTime = false;
@@ -49,7 +51,6 @@ public:
 protected:
     explicit TweenNode(float duration);
     void setDuration(float d) { duration_ = d; }
-    virtual bool targetAlive() const { return true; }
     // Takes the start values, at the first time the node plays.
     virtual void begin() {}
     virtual void render(double time) = 0;
@@ -81,6 +82,8 @@ public:
     // When the last placed tween starts (0 for none), for joining.
     double lastStart() const { return lastStart_; }
     bool targetsWithin(const SceneObject& root) const override;
+    // While any of its tweens has something left to move (or it holds none).
+    bool targetAlive() const override;
 
 private:
     struct Entry {
