@@ -85,6 +85,18 @@ TEST_F(GameFlowTest, TheGameStartsInTheMenuAndStartLeadsThroughTheLoadingScreenI
     EXPECT_EQ(UIManager::Singleton()->currentDisplayedUI()->UIType, UITypeID::HUD);
 }
 
+// Every replacer of the shipped scenes names a sprite that exists, every required field is set.
+TEST_F(GameFlowTest, EachShippedSceneLoadsWithoutAnErrorLine) {
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        LogCapture log;
+        ASSERT_TRUE(engine->scenes().loadNow(index));
+        frames(2);
+        EXPECT_EQ(log.count(LogLevel::Error), 0u) << log.texts(LogLevel::Error).front();
+        EXPECT_EQ(log.count(LogLevel::Exception), 0u);
+    }
+}
+
 TEST_F(GameFlowTest, ThePersistentManagersOfTheMenuOutliveEveryLoadAndTheCopiesInTheBattleGo) {
     SoundManager* sound = SoundManager::GetInstance();
     PoolManager* pools = PoolManager::GetInstance();
