@@ -59,4 +59,3 @@ AllocationCount countAllocations(F&& f) {
     counting = false;
     return {allocations - c0, allocatedBytes - b0};
 }
-
