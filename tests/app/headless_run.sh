@@ -77,14 +77,18 @@ bad-input)
   expect_error "no scene named '9' in the build list"
   ;;
 game-over)
-  # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there.
-  run --headless --seconds 400 --fps 20 --scene "2 Demo"
-  expect_exit 0
-  last=$(tail -n 1 "$work/out")
-  [[ $last == *" paused=1 over=1 "* ]] || fail "last line: $last"
-  t=${last#status t=}
-  t=${t%% *}
-  [ "$t" -lt 400 ] || fail "the run went on to t=$t"
+  # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there, with
+  # no script as with one whose last command came before the end (running into a corner).
+  printf '0.5 stick -1 -1\n' >"$work/corner.txt"
+  for script in "" "$work/corner.txt"; do
+    run --headless --seconds 400 --fps 20 --scene "2 Demo" ${script:+--input "$script"}
+    expect_exit 0
+    last=$(tail -n 1 "$work/out")
+    [[ $last == *" paused=1 over=1 "* ]] || fail "last line${script:+ with $script}: $last"
+    t=${last#status t=}
+    t=${t%% *}
+    [ "$t" -lt 400 ] || fail "the run${script:+ with $script} went on to t=$t"
+  done
   ;;
 win)
   # Circling the whole battle survives it: the clock runs out at 300 s with the character alive,
