@@ -19,14 +19,14 @@ std::string Timer::GetColor() {
     return text;
 }
 
-Timer::Timer(std::string name) : name(std::move(name)), start(std::chrono::steady_clock::now()) {
+Timer::Timer(std::string name) : name(std::move(name)), start(Clock::now()) {
     platform::Log::message(indent(stack) + "[<color=" + GetColor() + ">" + this->name + "</color>] Start");
     ++stack;
 }
 
 Timer::~Timer() {
     --stack;
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     char elapsed[64];
     std::snprintf(elapsed, sizeof elapsed, "%.3f", ms);
     platform::Log::message(indent(stack) + "[<color=" + GetColor() + ">" + name + "</color>] End  :" + elapsed + "ms");

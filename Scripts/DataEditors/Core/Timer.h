@@ -7,6 +7,10 @@
 // inside another's scope logs two spaces further in and in the next colour.
 class Timer {
 public:
+    // A monotonic clock: the wall clock jumps when it is set or daylight saving begins or ends,
+    // which would corrupt a duration.
+    using Clock = std::chrono::steady_clock;
+
     explicit Timer(std::string name);
     virtual ~Timer();
     Timer(const Timer&) = delete;
@@ -18,7 +22,5 @@ public:
 private:
     static inline int stack = 0;
     std::string name;
-    // A monotonic clock: the wall clock jumps when it is set or daylight saving begins or ends,
-    // which would corrupt a duration.
-    std::chrono::steady_clock::time_point start;
+    Clock::time_point start;
 };

@@ -10,6 +10,9 @@
 using platform::LogCapture;
 using platform::LogLevel;
 
+// Durations come from a clock that never goes back, whatever is done to the wall clock.
+static_assert(Timer::Clock::is_steady);
+
 // Start and end lines of nested timers: the same indent and colour for one timer's two lines,
 // two spaces and one colour further for each level in.
 TEST(TimerTest, NestedTimersLogTheirLinesIndentedAndColouredByDepth) {

@@ -242,6 +242,28 @@ TEST_F(GameFlowTest, RetryStartsANewBattleAtOnceAndNothingOfTheOldOneRunsOn) {
     EXPECT_EQ(plays(kBattleMusic), 2u);
 }
 
+// The other way out of a battle: back in the menu, no pooled object of the battle is in use or
+// switched on, and nothing of it runs on (its enemies' flashes and the page's own tweens alike).
+TEST_F(GameFlowTest, MainMenuLeavesNoPooledObjectOnAndNothingOfTheBattleRunning) {
+    const Running menu = running(*engine);
+    startBattle();
+    runUntil(backend.runTime() + 12);
+    EnemyBaseController* enemy = EnemyManager::Singleton()->GetEnemyAt(0);
+    ASSERT_NE(enemy, nullptr);
+    enemy->DamageTaken(1, 0);
+    strikeDown();
+    runUntil(backend.runTime() + kPageIn);
+
+    tap(kMainMenu);
+    frames(1);
+    ASSERT_EQ(scene(), 0);
+    for (const Pooled& p : pooledObjects(*PoolManager::GetInstance())) {
+        EXPECT_FALSE(p.used);
+        EXPECT_FALSE(p.object->activeSelf());
+    }
+    EXPECT_EQ(running(*engine), menu);
+}
+
 TEST_F(GameFlowTest, MainMenuFromTheGameOverPagePlaysTheMenuMusicAgainAndAnotherStartMakesNoNewObjects) {
     startBattle();
     PoolManager& pools = *PoolManager::GetInstance();
