@@ -2,6 +2,9 @@
 
 #include "AnalyticsStartup.h"
 #include "Battle.h"
+#include "Boom.h"
+#include "BoomImpactPool.h"
+#include "Bullet.h"
 #include "CAnimation.h"
 #include "CameraFollowPlayer.h"
 #include "Depth2D.h"
@@ -18,6 +21,7 @@
 #include "Level/EnemyLevelData.h"
 #include "Loading.h"
 #include "Login.h"
+#include "Missile.h"
 #include "Player/PlayerAnimationController.h"
 #include "Player/PlayerController.h"
 #include "Player/PlayerStateData.h"
@@ -33,7 +37,8 @@
 #include "Train/TrainShare.h"
 #include "Train/TrainStateData.h"
 #include "Train/TrainUpgrade.h"
-#include "Train/TrainWeapon/IdleTrainWeapon.h"
+#include "Train/TrainWeapon/TrainTurretController.h"
+#include "Train/TrainWeapon/TrainWeaponMissile.h"
 #include "UI/JoyStick.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIDeathOption.h"
@@ -52,6 +57,9 @@ using platform::DataAssetRegistry;
 void registerGameTypes() {
     ComponentRegistry::add<AnalyticsStartup>("AnalyticsStartup");
     ComponentRegistry::add<Battle>("Battle");
+    ComponentRegistry::add<Boom>("Boom");
+    ComponentRegistry::add<BoomImpactPool>("BoomImpactPool");
+    ComponentRegistry::add<Bullet>("Bullet");
     ComponentRegistry::add<CAnimation>("CAnimation");
     ComponentRegistry::add<CameraFollowPlayer>("CameraFollowPlayer");
     ComponentRegistry::add<Depth2D>("Depth2D");
@@ -67,6 +75,7 @@ void registerGameTypes() {
     ComponentRegistry::add<HitBox>("HitBox");
     ComponentRegistry::add<Loading>("Loading");
     ComponentRegistry::add<Login>("Login");
+    ComponentRegistry::add<Missile>("Missile");
     ComponentRegistry::add<PlayerAnimationController>("PlayerAnimationController");
     ComponentRegistry::add<PlayerController>("PlayerController");
     ComponentRegistry::add<ResourceManager>("ResourceManager");
@@ -78,7 +87,8 @@ void registerGameTypes() {
     ComponentRegistry::add<TrainPathController>("TrainPathController");
     ComponentRegistry::add<TrainSegment>("TrainSegment");
     ComponentRegistry::add<TrainShare>("TrainShare");
-    ComponentRegistry::add<IdleTrainWeapon>("IdleTrainWeapon");
+    ComponentRegistry::add<TrainTurretController>("TrainTurretController");
+    ComponentRegistry::add<TrainWeaponMissile>("TrainWeaponMissile");
     ComponentRegistry::add<JoyStick>("JoyStick");
     ComponentRegistry::add<UIBaseController>("UIBaseController");
     ComponentRegistry::add<UIDeathOption>("UIDeathOption");

@@ -8,3 +8,8 @@ IDamageable* HitBox::GetDamageable() const {
     platform::SceneObject* target = targetDamageable.get();
     return target ? target->getComponent<IDamageable>() : nullptr;
 }
+
+IDamageable* HitBox::DamageableOf(const platform::Collider2D& touched) {
+    HitBox* box = touched.object().getComponent<HitBox>();
+    return box ? box->GetDamageable() : nullptr;
+}

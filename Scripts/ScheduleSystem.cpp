@@ -1,6 +1,7 @@
 #include "ScheduleSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -21,18 +22,28 @@ ScheduleSystem& ScheduleSystem::Delay(float time, Action action, std::string des
 }
 
 void ScheduleSystem::Queue(float due, Action action, std::string desc) {
-    auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(), [due](const auto& e) { return e.first == due; });
-    if (it != m_Tasks.end()) it->second.AddAction(std::move(action), std::move(desc));
-    else m_Tasks.emplace_back(due, TaskWrapper(std::move(action), std::move(desc)));
+    // Due times past every one queued (a volley's shots, one after the other) need no search;
+    // others are looked for from the newest entry back, where a repeat most likely is.
+    if (!(due > m_LatestDue)) {
+        auto it = std::find_if(m_Tasks.rbegin(), m_Tasks.rend(), [due](const auto& e) { return e.first == due; });
+        if (it != m_Tasks.rend()) {
+            it->second.AddAction(std::move(action), std::move(desc));
+            return;
+        }
+    } else {
+        m_LatestDue = due;
+    }
+    m_Tasks.emplace_back(due, TaskWrapper(std::move(action), std::move(desc)));
 }
 
 void ScheduleSystem::RunSchedule() {
     m_Timer += platform::Time::deltaTime();
-    m_ExpiredTime.clear();
+    // The entries run are the first ones: the run stops at the first that is not due.
+    size_t expired = 0;
     m_Running = true;
     for (auto& [due, task] : m_Tasks) {
         if (m_Timer < due || m_ResetDuringRun) break;
-        m_ExpiredTime.push_back(due);
+        ++expired;
         for (auto& [action, desc] : task.actions) {
             if (!action) continue;
             try {
@@ -50,10 +61,7 @@ void ScheduleSystem::RunSchedule() {
         Reset();
         return;
     }
-    for (float due : m_ExpiredTime) {
-        auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(), [due](const auto& e) { return e.first == due; });
-        if (it != m_Tasks.end()) m_Tasks.erase(it);
-    }
+    m_Tasks.erase(m_Tasks.begin(), m_Tasks.begin() + static_cast<std::ptrdiff_t>(expired));
     // Actions queued by the actions of this run wait for the next one.
     for (auto& [due, action, desc] : m_QueuedDuringRun) Queue(due, std::move(action), std::move(desc));
     m_QueuedDuringRun.clear();
@@ -68,6 +76,6 @@ void ScheduleSystem::Reset() {
     }
     m_QueuedDuringRun.clear();
     m_Tasks.clear();
-    m_ExpiredTime.clear();
+    m_LatestDue = -std::numeric_limits<float>::infinity();
     m_Timer = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -32,8 +33,9 @@ private:
 
     // Insertion-ordered map from due time (exact float keys) to its actions.
     std::vector<std::pair<float, TaskWrapper>> m_Tasks;
+    // At or above every due time in m_Tasks.
+    float m_LatestDue = -std::numeric_limits<float>::infinity();
     float m_Timer = 0;
-    std::vector<float> m_ExpiredTime;
     // Delays queued by an action while a run walks the entries; they join after the run.
     bool m_Running = false;
     bool m_ResetDuringRun = false;

@@ -1,14 +1,17 @@
 // One frame of the battle at its busiest: the real scene with 301 enemies (the register's cap
 // plus one) made from the real templates, chasing the character as it walks a slow circle on
-// the stick and strikes them. Beside it, in the same run, what the libraries alone spend on the
-// same bodies and agents: Box2D's steps over a copy of the battle's world, replaying where the
-// enemies went, and DetourCrowd's update of 301 agents with the enemies' shapes on the battle's
-// nav mesh, chasing the character along the path it walked.
+// the stick and strikes them, while the train's two turrets fire at them (their range set to
+// reach the swarm from the track) and its missile weapon's two launchers fire too. Beside it,
+// in the same run, what the libraries alone spend on the same bodies and agents: Box2D's steps
+// over a copy of the battle's world, replaying where its bodies went and the bodies that came
+// and went (bullets, blasts), and DetourCrowd's update of 301 agents with the enemies' shapes
+// on the battle's nav mesh, chasing the character along the path it walked.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
 #include "Player/PlayerController.h"
+#include "Utilities/PoolManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -46,6 +50,8 @@ constexpr float kCharacterSpeed = 2;
 constexpr float kPressing = 4;
 // Out of reach of any blow: the register stays full and the battle is never lost.
 constexpr float kUnbreakable = 1e9f;
+// From the track to the swarm round the character in the middle of the loop.
+constexpr float kTurretRange = 40;
 
 void makeUnbreakable(UnitInfo& unit) {
     unit[PropertyType::MaxHealth].SetBaseValue(kUnbreakable);
@@ -73,6 +79,7 @@ struct LiveBattle {
         character = game->Player.get();
         UnitInfo& unit = *character->getComponent<UnitInfo>();
         makeUnbreakable(unit);
+        (*game->Train->getComponent<UnitInfo>())[PropertyType::TrainBullet_Range].SetBaseValue(kTurretRange);
         unit[PropertyType::MoveSpeed].SetBaseValue(kCharacterSpeed);
         for (int i = 0; i < kEnemies; ++i) {
             Vec2 dir = Random::insideUnitCircle().normalised();
@@ -92,6 +99,8 @@ struct LiveBattle {
         return n;
     }
     bool intact() const { return ready() && !game->IsGameOver(); }
+    static int inFlight(const char* pool) { return PoolManager::Required().PrefabPools().at(pool)->UsedCount(); }
+    size_t shots() { return backend.audioLog().playCount("Audio/Effect06_TurretShot"); }
 
     void step() {
         double angle = 6.283185307179586 * frame / kRecordedFrames;
@@ -106,15 +115,23 @@ struct LiveBattle {
 
 // What the battle did, frame by frame, for the bare versions to do again.
 struct Recording {
-    // A copy of the bodies and fixtures of the battle's Box2D world.
+    // A copy of a body and its fixtures of the battle's Box2D world.
     struct Body {
         b2BodyDef def;
         std::vector<b2FixtureDef> fixtures;
         std::vector<std::unique_ptr<b2Shape>> shapes;
     };
-    std::vector<Body> bodies;
-    // Per frame: every body's position, or for dynamic bodies its velocity.
-    std::vector<std::vector<b2Vec2>> poses;
+    // A body's slot in the replay: each body of the battle keeps one while it is in the world.
+    struct Frame {
+        // Bodies that came into the world since the frame before (the first frame: all), and
+        // those that left it.
+        std::vector<std::pair<size_t, std::shared_ptr<Body>>> born;
+        std::vector<size_t> gone;
+        // Every body in the world: its position, or for dynamic bodies its velocity.
+        std::vector<std::pair<size_t, b2Vec2>> poses;
+    };
+    size_t slots = 0;
+    std::vector<Frame> frames;
     NavMeshSettings map;
     struct Agent {
         Vec2 start;
@@ -134,52 +151,88 @@ std::unique_ptr<b2Shape> copyOf(const b2Shape& shape) {
     }
 }
 
-std::vector<b2Vec2> posesOf(b2World& world) {
-    std::vector<b2Vec2> out;
-    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        out.push_back(b->GetType() == b2_dynamicBody ? b->GetLinearVelocity() : b->GetPosition());
-    return out;
+std::shared_ptr<Recording::Body> copyOf(const b2Body& b) {
+    auto body = std::make_shared<Recording::Body>();
+    body->def.type = b.GetType();
+    body->def.position = b.GetPosition();
+    body->def.angle = b.GetAngle();
+    body->def.fixedRotation = b.IsFixedRotation();
+    body->def.bullet = b.IsBullet();
+    body->def.gravityScale = b.GetGravityScale();
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        auto shape = copyOf(*f->GetShape());
+        if (!shape) continue;
+        b2FixtureDef def;
+        def.shape = shape.get();
+        def.isSensor = f->IsSensor();
+        def.filter = f->GetFilterData();
+        def.density = f->GetDensity();
+        def.friction = f->GetFriction();
+        def.restitution = f->GetRestitution();
+        body->fixtures.push_back(def);
+        body->shapes.push_back(std::move(shape));
+    }
+    return body;
 }
+
+// Gives the battle's bodies their slots as they come and go.
+class Slots {
+public:
+    // The world as it stands after a frame, with the bodies that came and went since the last.
+    Recording::Frame frameOf(b2World& world) {
+        Recording::Frame frame;
+        std::map<const b2Body*, size_t> now;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            auto known = slotOf_.find(b);
+            size_t slot = known != slotOf_.end() ? known->second : 0;
+            if (known == slotOf_.end()) {
+                slot = take();
+                frame.born.emplace_back(slot, copyOf(*b));
+            }
+            now[b] = slot;
+            frame.poses.emplace_back(slot, b->GetType() == b2_dynamicBody ? b->GetLinearVelocity() : b->GetPosition());
+        }
+        for (auto [body, slot] : slotOf_)
+            if (!now.count(body)) {
+                frame.gone.push_back(slot);
+                free_.push_back(slot);
+            }
+        slotOf_ = std::move(now);
+        return frame;
+    }
+    size_t count() const { return count_; }
+
+private:
+    size_t take() {
+        if (free_.empty()) return count_++;
+        size_t slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+    std::map<const b2Body*, size_t> slotOf_;
+    std::vector<size_t> free_;
+    size_t count_ = 0;
+};
 
 const Recording& recording() {
     static const Recording made = [] {
         Recording r;
         LiveBattle battle;
         b2World& world = battle.engine.system<PhysicsWorld>().box2d();
-        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-            Recording::Body body;
-            body.def.type = b->GetType();
-            body.def.position = b->GetPosition();
-            body.def.angle = b->GetAngle();
-            body.def.fixedRotation = b->IsFixedRotation();
-            body.def.bullet = b->IsBullet();
-            body.def.gravityScale = b->GetGravityScale();
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                auto shape = copyOf(*f->GetShape());
-                if (!shape) continue;
-                b2FixtureDef def;
-                def.shape = shape.get();
-                def.isSensor = f->IsSensor();
-                def.filter = f->GetFilterData();
-                def.density = f->GetDensity();
-                def.friction = f->GetFriction();
-                def.restitution = f->GetRestitution();
-                body.fixtures.push_back(def);
-                body.shapes.push_back(std::move(shape));
-            }
-            r.bodies.push_back(std::move(body));
-        }
+        Slots slots;
         const auto* surface = battle.engine.findFirst<NavMeshSurface>();
         r.map = {surface->area, surface->obstacles, surface->agentRadius, surface->cellSize};
         for (int i = 0; i < battle.registry->totalEnemyCount(); ++i) {
             const NavAgent& a = *battle.registry->GetEnemyAt(i)->GetNavAgent();
             r.agents.push_back({a.object().position().xy(), {a.radius(), a.speed(), a.acceleration()}});
         }
+        r.frames.push_back(slots.frameOf(world)); // the world as the replay starts it
         for (int i = 0; i < kRecordedFrames; ++i) {
             battle.step();
-            r.poses.push_back(posesOf(world));
+            r.frames.push_back(slots.frameOf(world));
             r.character.push_back(battle.character->position().xy());
         }
+        r.slots = slots.count();
         return r;
     }();
     return made;
@@ -193,6 +246,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     auto& nav = battle.engine.system<NavigationSystem>();
     uint64_t searches = nav.pathRequests();
+    const size_t shots = battle.shots();
     double registryMs = 0;
     AllocationCount made;
     for (auto _ : state) {
@@ -206,41 +260,58 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(double(nav.pathRequests() - searches), benchmark::Counter::kAvgIterations);
     state.counters["allocs/frame"] = benchmark::Counter(double(made.count), benchmark::Counter::kAvgIterations);
     state.counters["KiB new/frame"] = benchmark::Counter(double(made.bytes) / 1024, benchmark::Counter::kAvgIterations);
+    state.counters["shots/s"] =
+        benchmark::Counter(double(battle.shots() - shots) * 60, benchmark::Counter::kAvgIterations);
+    state.counters["bullets"] = LiveBattle::inFlight("Bullet");
+    state.counters["missiles"] = LiveBattle::inFlight("Missile3");
 }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
-// frames a second), the kinematic bodies placed where the enemies went and the character's
-// body given its velocity before each step.
+// frames a second), the bodies that came and went made and destroyed as they did, the
+// kinematic ones placed where they went and the dynamic ones given their velocities before
+// each step. The recording is replayed from its first frame again and again, the world
+// rebuilt as it was there.
 void BM_BareBox2DSteps(benchmark::State& state) {
     const Recording& r = recording();
     b2World world(b2Vec2(0, 0));
     world.SetAllowSleeping(false);
-    std::vector<b2Body*> bodies;
-    for (const auto& body : r.bodies) {
-        b2Body* b = world.CreateBody(&body.def);
-        for (const auto& f : body.fixtures) b->CreateFixture(&f);
-        bodies.push_back(b);
-    }
+    std::vector<b2Body*> bodies(r.slots, nullptr);
     size_t frame = 0;
     double due = 0;
     long steps = 0;
+    double live = 0;
+    auto destroy = [&](size_t slot) {
+        if (bodies[slot]) world.DestroyBody(bodies[slot]);
+        bodies[slot] = nullptr;
+    };
     auto runFrame = [&] {
-        const std::vector<b2Vec2>& poses = r.poses[frame++ % r.poses.size()];
+        if (frame % r.frames.size() == 0)
+            for (size_t slot = 0; slot < bodies.size(); ++slot) destroy(slot);
+        const Recording::Frame& f = r.frames[frame++ % r.frames.size()];
+        for (size_t slot : f.gone) destroy(slot);
+        for (const auto& [slot, body] : f.born) {
+            destroy(slot);
+            b2Body* b = world.CreateBody(&body->def);
+            for (const auto& fixture : body->fixtures) b->CreateFixture(&fixture);
+            bodies[slot] = b;
+        }
         for (due += kFrame; due >= kStep - 1e-9; due -= kStep) {
-            for (size_t i = 0; i < bodies.size(); ++i) {
-                b2Body* b = bodies[i];
-                if (b->GetType() == b2_dynamicBody) b->SetLinearVelocity(poses[i]);
-                else if (b->GetType() == b2_kinematicBody && !(b->GetPosition() == poses[i]))
-                    b->SetTransform(poses[i], b->GetAngle());
+            for (const auto& [slot, pose] : f.poses) {
+                b2Body* b = bodies[slot];
+                if (b->GetType() == b2_dynamicBody) b->SetLinearVelocity(pose);
+                else if (b->GetType() == b2_kinematicBody && !(b->GetPosition() == pose))
+                    b->SetTransform(pose, b->GetAngle());
             }
             world.Step(float(kStep), 8, 3);
             ++steps;
         }
+        live += double(f.poses.size());
     };
-    for (int i = 0; i < kRecordedFrames; ++i) runFrame();
+    for (size_t i = 0; i < r.frames.size(); ++i) runFrame();
     steps = 0;
+    live = 0;
     for (auto _ : state) runFrame();
-    state.counters["bodies"] = double(bodies.size());
+    state.counters["bodies"] = benchmark::Counter(live, benchmark::Counter::kAvgIterations);
     state.counters["steps/frame"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
 }
 

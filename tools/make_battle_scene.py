@@ -26,7 +26,8 @@ EDGE_THICKNESS = 4
 TRACK = [(13, 17), (6, 24), (-6, 24), (-13, 17), (-13, -17), (-6, -24), (6, -24), (13, -17)]
 # The cars from the front, each with its weapon template (none for the locomotive), placed one
 # behind the other on the last leg before the first anchor.
-CARS = [("Locomotive", None), ("Carriage1", "Train/Turret"), ("Carriage2", "Train/Turret")]
+CARS = [("Locomotive", None), ("Carriage1", "Train/Turret"), ("Carriage2", "Train/Turret"),
+        ("Carriage3", "Train/MissileLauncher")]
 CAR_START_Y, CAR_SPACING = 2.0, 5.2
 RAIL_LENGTH = 2.0  # world units of one rail sprite
 CAR_RADIUS = 1.8  # the solid circle that meets enemies
@@ -48,6 +49,7 @@ def managers():
             timeText=ref("clock"), winGameObject=ref("win"), EnemyRangeMin=5, EnemyRangeMax=15, maxGameLevel=10)]},
         {"name": "EnemyManager", "components": [comp(
             "EnemyManager", enemyTarget=ref("player"), enemyData="Assets/EnemyLevelData", MaxEnemySet=300)]},
+        {"name": "BoomImpactPool", "components": [comp("BoomImpactPool", prefab="Boom")]},
         {"name": "ShardManager", "components": [comp(
             "ShardManager", playerTransform=ref("player"), trainTransform=ref("locomotive"),
             shardMoveSpeed=15, timeBetweenShard=0.55)]},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the train's sprites under Resources/Img/Train/: the locomotive and the carriage seen
 from above in each of the nine headings of a car's path (the eight directions and Unknown),
-the carriages' idle turret, a mount marker, the track and the share zone on the ground. Standard library
+the carriages' turret and missile launcher, a mount marker, the track and the share zone on the ground. Standard library
 only; the output is the same on every run.
 
     python3 tools/make_train_art.py [resources folder]
@@ -118,7 +118,7 @@ def make_cars(out):
 
 
 def make_turret(out):
-    """The idle turret on a carriage's ring, its short barrel up."""
+    """The turret on a carriage's ring, its short barrel up: the axis it turns toward a target."""
     size = 96
     img = Image(size, size)
     p = Painter(img)
@@ -127,6 +127,22 @@ def make_turret(out):
     p.outlined(Circle(c, c + 4, 26), IRON_LIGHT, OUTLINE, 3)
     p.fill(Circle(c - 6, c - 2, 9), (170, 172, 184))
     out.sprite("Img/Train/Turret", img)
+
+
+def make_missile_launcher(out):
+    """The missile launcher on a carriage's ring: a pod with two tubes, their mouths up, where
+    the missiles leave."""
+    size = 96
+    img = Image(size, size)
+    p = Painter(img)
+    c = size / 2
+    p.outlined(Circle(c, c + 6, 24), IRON, OUTLINE, 3)
+    for side in (-1, 1):
+        x = c + side * 14
+        p.outlined(Capsule(x, c - 24, x, c + 14, 9), IRON_LIGHT, OUTLINE, 2.5)
+        p.fill(Circle(x, c - 24, 6), (30, 30, 34))
+        p.fill(Circle(x, c - 24, 3), (210, 48, 44))
+    out.sprite("Img/Train/MissileLauncher", img)
 
 
 def make_mount_marker(out):
@@ -173,6 +189,7 @@ def main():
     out = Output(root)
     make_cars(out)
     make_turret(out)
+    make_missile_launcher(out)
     make_mount_marker(out)
     make_rail(out)
     make_share_zone(out)

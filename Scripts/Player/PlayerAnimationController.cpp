@@ -4,9 +4,6 @@
 
 using namespace platform;
 
-// Range mode: the attack state RangeAttack plays no animation and runs no range callback, so
-// the ranged volley is left to whoever invokes it; the melee attack is the game's attack.
-
 void PlayerAnimationController::describe(ComponentDescribe<PlayerAnimationController>& d) {
     d.required("animation", &PlayerAnimationController::animation)
         .field("MoveAni", &PlayerAnimationController::MoveAni)
@@ -46,6 +43,7 @@ void PlayerAnimationController::SetPlayerAnimation(PlayerMovementState movementS
     if (movementState == PlayerMovementState::Walk) Walk();
     else if (movementState == PlayerMovementState::Idle) Idle();
     if (attackState == PlayerAttackState::MeleeAttack) MeleeAttack();
+    else if (attackState == PlayerAttackState::RangeAttack) RangeAttack();
 }
 
 void PlayerAnimationController::InitAnimationTracks() { Play(IdleAni[0], true, 0, 1, nullptr, nullptr, false); }
@@ -55,6 +53,12 @@ void PlayerAnimationController::Walk() {
 }
 void PlayerAnimationController::MeleeAttack() {
     Play(ByDirection(AttackAni), false, 0, m_MeleeAttackSpeed, m_OnMeleeAttack, nullptr, true);
+}
+// The ranged attack is the melee's twin: the attack animation of the facing, at the range
+// attack speed and locked, whose start runs the range callback. This is where the character's
+// ranged volley is invoked in play.
+void PlayerAnimationController::RangeAttack() {
+    Play(ByDirection(AttackAni), false, 0, m_RangeAttackSpeed, m_OnRangeAttack, nullptr, true);
 }
 void PlayerAnimationController::Fly() {
     const Action& start = SkillOnStart(PlayerSkillState::Fly);

@@ -10,9 +10,9 @@
 class PlayerController;
 
 // Drives the character's skeleton on track 0 from the controller's states: idle and walk by
-// facing, a melee attack that cannot be interrupted (its start runs the melee callback), and
-// the Fly skill with start and completion actions. Repeats of the animation started last, and
-// every request while a locked animation plays, change nothing.
+// facing, a melee or ranged attack that cannot be interrupted (its start runs the melee or range
+// callback), and the Fly skill with start and completion actions. Repeats of the animation
+// started last, and every request while a locked animation plays, change nothing.
 class PlayerAnimationController : public platform::Component {
 public:
     using Action = platform::Callback<>;
@@ -25,6 +25,7 @@ public:
     void Idle();
     void Walk();
     void MeleeAttack();
+    void RangeAttack();
     void Fly();
 
     PlayerAnimationController& SetSkillOnStart(PlayerSkillState skill, Action action);

@@ -3,11 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Bullet.h"
 #include "Enemy/EnemyBaseController.h"
 #include "HitBox.h"
 #include "HurtFlash.h"
 #include "SoundManager.h"
-#include "Utilities/PoolManager.h"
+#include "Utilities/PoolBound.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
@@ -246,17 +247,14 @@ void PlayerController::MeleeHit() {
     Physics2D::overlapCollider(*attackBox, contactFilter, overlaps);
     // The list may be refilled by a search inside a hit; walk a copy.
     std::vector<Collider2D*> struck = overlaps;
-    for (Collider2D* c : struck) {
-        HitBox* box = c->object().getComponent<HitBox>();
-        if (!box) continue;
-        IDamageable* target = box->GetDamageable();
-        if (!target) continue;
-        DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
-    }
+    for (Collider2D* c : struck)
+        if (IDamageable* target = HitBox::DamageableOf(*c))
+            DoDamage(*target, wholeNumber(Prop(PropertyType::MeleeDamage)), kMeleeForce);
 }
 
 void PlayerController::OnPlayerRangeAttack() {
-    int count = PlayerStateData::instance ? PlayerStateData::instance->BulletPerShot() : 0;
+    const int count = WithinPoolBound(PlayerStateData::instance ? PlayerStateData::instance->BulletPerShot() : 0,
+                                      "PlayerController", "bulletPerShot");
     // Every shot of the volley leaves from the pose of the first one.
     struct Volley {
         Vec3 position{};
@@ -271,10 +269,8 @@ void PlayerController::OnPlayerRangeAttack() {
             volley->position = p->gunFireTransform->position();
             volley->rotation = p->gunFireTransform->rotation();
         }
-        SceneObject& bullet = PoolManager::Required().GetObject("Bullet");
-        bullet.setPosition(volley->position);
-        bullet.setRotation(volley->rotation);
-        bullet.setLocalScale({1, 1, 1});
+        // Damage, speed and range are the bullet's own.
+        Bullet::TakeFromPool().ReStart(volley->position, volley->rotation, {1, 1, 1}, 0, 0);
     };
     for (int i = 0; i < count; ++i) {
         float s = Prop(PropertyType::RangeAttackSpeed);

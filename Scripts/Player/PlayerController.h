@@ -53,6 +53,7 @@ public:
     PlayerDirection Direction() const { return direction; }
     platform::SceneObject* AttackTarget() const { return m_AttackTarget.get(); }
     float AttackTimer() const { return AtkCD; }
+    const ScheduleSystem& Schedule() const { return m_ScheduleSystem; }
 
     void onCreate() override;
     void onStart() override;

@@ -78,11 +78,8 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
     Vec3 f = forward.normalised();
     if (f.sqrLength() == 0) return identity();
     Vec3 r = cross(up, f).normalised();
-    if (r.sqrLength() == 0) {
-        // Forward parallel to up: any right axis serves.
-        r = cross(Vec3{1, 0, 0}, f).sqrLength() > 0 ? cross(Vec3{0, 0, 1}, f).normalised() : Vec3{1, 0, 0};
-        if (r.sqrLength() == 0) r = {1, 0, 0};
-    }
+    // No up to go by (zero, or along forward): the shortest turn of z onto forward.
+    if (r.sqrLength() == 0) return fromToRotation({0, 0, 1}, f);
     Vec3 u = cross(f, r);
     // Rotation matrix with columns r, u, f.
     float m00 = r.x, m01 = u.x, m02 = f.x;

@@ -92,8 +92,11 @@ struct Quat {
     // Rotations applied z, then x, then y (degrees).
     static Quat euler(float xDeg, float yDeg, float zDeg);
     static Quat euler(Vec3 degrees) { return euler(degrees.x, degrees.y, degrees.z); }
-    // The rotation whose forward (z) axis is forward and whose up (y) axis lies toward up.
+    // The rotation whose forward (z) axis is forward and whose up (y) axis lies toward up. A zero
+    // forward gives the identity; an up that is zero or along forward gives fromToRotation(z, forward).
     static Quat lookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+    // The shortest turn that carries from's direction onto to's; the identity when either is zero.
+    // Opposite directions turn half round an axis square to from (about z for directions in the plane).
     static Quat fromToRotation(Vec3 from, Vec3 to);
     // Turns from toward to by at most maxDegrees; lands on to when closer.
     static Quat rotateTowards(Quat from, Quat to, float maxDegrees);

@@ -1,10 +1,17 @@
 // Once warm, neither switching pooled objects on and off (their physics bodies and contacts,
-// the pools' own bookkeeping) nor a steady frame allocates.
+// the pools' own bookkeeping) nor a steady frame allocates, with the weapons' bullets and
+// missiles in flight too.
 #include <functional>
 #include <string>
 
+#include "Bullet.h"
 #include "DataEditors/UnitData.h"
+#include "Missile.h"
+#include "SoundManager.h"
+#include "Train/TrainWeapon/TrainTurretController.h"
 #include "Utilities/PoolManager.h"
+#include "game/enemy/EnemyFixture.h"
+#include "game/train/WeaponRunner.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -178,4 +185,78 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     EXPECT_GT(ticker->ticks, ticksBefore);
     EXPECT_EQ(backend.lastDraws().world.size(), 5u);
     EXPECT_EQ(backend.lastDraws().ui.size(), 4u);
+}
+
+// The battle's weapons at work, nothing hit: a turret firing fans of slow bullets (search, turn
+// and fire over and over) and the missile weapon launching slow missiles that end in flight, at
+// enemies too far to reach. Hits and blasts are left out: a hit's flash and a blast (made from
+// its template, not pooled) make objects.
+class WarmWeaponsTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The headless log of what sounded keeps a record of every shot.
+        engine->destroy(SoundManager::GetInstance()->object());
+        UnitInfo& train = *game->Train->getComponent<UnitInfo>();
+        for (auto [type, value] : {std::pair{PropertyType::TrainBullet_Rate, 6.0f},
+                                   {PropertyType::TrainBullet_Speed, 1.0f},
+                                   {PropertyType::TrainBullet_Range, 100.0f},
+                                   {PropertyType::TrainBullet_Barrel, 3.0f},
+                                   {PropertyType::TrainBullet_RotateSpeed, 90.0f}})
+            train[type].SetBaseValue(value);
+        // In view (an enemy out of view leaves the register), 37 units and more from the weapons.
+        for (Vec3 at : {Vec3{-15, 27, 0}, Vec3{0, 27, 0}, Vec3{15, 27, 0}}) far.push_back(&spawnIdle(at));
+        missiles().InitPrePool({});
+        for (const auto& m : missiles().FreeList) m->getComponent<Missile>()->speed = 2; // 18 s to the nearest
+        turret = run("Train/Turret", {0, -10, 0});
+        run("Train/MissileLauncher", {5, -10, 0});
+    }
+    TrainWeapon* run(const char* templ, Vec3 at) {
+        SceneObject* o = engine->instantiate(templ);
+        o->setPosition(at);
+        auto* weapon = o->getComponent<TrainWeapon>();
+        make("runner").addComponent<WeaponRunner>()->weapon = weapon;
+        return weapon;
+    }
+    static PrefabPool& missiles() { return *PoolManager::GetInstance()->PrefabPools().at("Missile3"); }
+    static PrefabPool& bullets() { return *PoolManager::GetInstance()->PrefabPools().at("Bullet"); }
+
+    std::vector<EnemyBaseController*> far;
+    TrainWeapon* turret = nullptr;
+};
+
+TEST_F(WarmWeaponsTest, BulletsAndMissilesInFlightAllocateNothingOnceWarm) {
+    frames(60 * 12); // past two launches of each launcher and a missile's whole life
+    const int madeBefore = bullets().Size() + missiles().Size();
+    AllocationCount made = countAllocations([&] { frames(60 * 6); });
+    EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
+    EXPECT_EQ(bullets().Size() + missiles().Size(), madeBefore); // no pool grew: all reused
+    EXPECT_GT(bullets().UsedCount(), 20);
+    EXPECT_GE(missiles().UsedCount(), 2);
+    for (EnemyBaseController* e : far)
+        EXPECT_EQ(e->getComponent<UnitInfo>()->GetResource(ResourceType::Health),
+                  e->getComponent<UnitInfo>()->Value(PropertyType::MaxHealth));
+}
+
+// The registry's answers to the weapons, the turret's and a bullet's searches and a ricochet.
+TEST_F(WarmWeaponsTest, TheWeaponsQueriesOfTheRegistryAllocateNothing) {
+    frames(2);
+    Bullet& bullet = Bullet::TakeFromPool();
+    bullet.ReStart({0, 0, 0}, Quat::identity(), Vec3::one(), 0, 3);
+    UnitInfo& unit = *far[0]->getComponent<UnitInfo>();
+    auto queries = [&] {
+        Vec3 sum = registry->GetEnemyPositions().empty() ? Vec3{} : registry->GetEnemyPositions()[0];
+        sum += static_cast<TrainTurretController*>(turret)->FindNearestEnemy();
+        sum += bullet.FindNearestEnemy(&unit);
+        bullet.Ricochet(*far[1]);
+        if (EnemyBaseController* e = registry->GetEnemyAt(registry->totalEnemyCount() - 1))
+            sum += e->object().position();
+        return sum;
+    };
+    queries(); // the registry's list of positions is made once
+    AllocationCount made = countAllocations([&] {
+        for (int i = 0; i < 100; ++i) queries();
+    });
+    EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
 }

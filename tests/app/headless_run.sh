@@ -91,9 +91,9 @@ game-over)
   done
   ;;
 win)
-  # Circling the whole battle survives it: the clock runs out at 300 s with the character alive,
-  # its health a real number above 0 (a broken record reads hp=?).
-  run --headless --seconds 301 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
+  # Circling the whole battle survives it on the README's seed 2: the clock runs out at 300 s
+  # with the character alive, its health a real number above 0 (a broken record reads hp=?).
+  run --headless --seconds 301 --seed 2 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
   expect_exit 0
   last=$(tail -n 1 "$work/out")
   [[ $last == 'status t=300 clock="5 : 0" '*' over=1 '* ]] || fail "last line: $last"
@@ -150,7 +150,7 @@ upgrade)
   # card's bonus in the line (Second Wind: 30 % more maximum health). The run-time screenshot
   # catches the second page dealt while it holds the game paused.
   run --headless --seconds 140 --seed 1 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/upgrade.txt" \
-    --screenshot-run 121.2:"$work/dealt.png"
+    --screenshot-run 77.5:"$work/dealt.png"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 140 ] || fail "expected 140 status lines"
   grep -q ' hp=[0-9]*/230 .* train=2 .* upgrades=1 scene=2$' "$work/out" || fail "no line after the first card"

@@ -76,7 +76,14 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
 
     EXPECT_EQ(SoundManager::GetInstance(), sound);
     EXPECT_EQ(PoolManager::GetInstance(), pools);
-    EXPECT_EQ(engine->persistentScene().roots.size(), 3u); // the fresh copies (sound, pools, loader) went whole
+    // The fresh copies went whole, objects and all; nothing of them was kept (the other kept
+    // roots are pooled objects that were out of their pools when the battle ended).
+    for (const auto& root : engine->activeScene()->roots)
+        EXPECT_TRUE(root->name() != "SoundManager" && root->name() != "PoolManager") << root->name();
+    for (const auto& root : engine->persistentScene().roots)
+        if (root.get() != &sound->object() && root.get() != &pools->object()) {
+            EXPECT_FALSE(root->getComponent<SoundManager>() || root->getComponent<PoolManager>()) << root->name();
+        }
     game = GameManager::Singleton();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(), 0);

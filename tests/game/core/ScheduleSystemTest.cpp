@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ TEST_F(ScheduleSystemTest, SameDueTimeSharesOneEntryInQueueOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"A", "B"}));
     tick(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// A due time queued after later ones still joins its entry; a delay of NaN is never "not due
+// yet", so it runs with the entry before it, once.
+TEST_F(ScheduleSystemTest, AnEarlierDueTimeJoinsItsEntryAndANaNDelayRunsOnce) {
+    schedule.Delay(0.2f, note("A")).Delay(0.5f, note("B")).Delay(0.2f, note("C"));
+    EXPECT_EQ(schedule.PendingCount(), 2u);
+    schedule.Delay(std::nanf(""), note("N"));
+    tick(10);
+    EXPECT_EQ(ran, (std::vector<std::string>{"A", "C", "B", "N"}));
+    EXPECT_EQ(schedule.PendingCount(), 0u);
 }
 
 TEST_F(ScheduleSystemTest, ZeroDelayRunsAtTheNextTickEvenWhilePaused) {

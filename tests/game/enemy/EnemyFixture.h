@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "Enemy/EnemyBaseController.h"
+#include "Train/TrainController.h"
 #include "Utilities/PoolManager.h"
 #include "game/battle/BattleFixture.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 
-// The real battle with the spawn tick and the character switched off: the test spawns, places
-// and hits the enemies itself, and the character stands still at the origin without striking.
+// The real battle with the spawn tick, the character and the train's weapons switched off: the
+// test spawns, places and hits the enemies itself, the character stands still at the origin
+// without striking, and the train runs its loop without firing.
 class EnemyTest : public BattleTest {
 protected:
     void SetUp() override {
@@ -19,6 +21,9 @@ protected:
         frames(1);
         game->setEnabled(false);
         player->setEnabled(false);
+        // The carriages run their weapons; unarmed, they still move and throw enemies back.
+        for (const auto& root : engine->activeScene()->roots)
+            if (auto* car = root->getComponent<TrainController>(); car && !car->isMotor) car->setEnabled(false);
         registry = EnemyManager::Singleton();
         ASSERT_NE(registry, nullptr);
     }

@@ -99,6 +99,27 @@ TEST_F(PlayerAnimationControllerTest, AMeleeAttackReplacesTheWalkAndHoldsUntilIt
     EXPECT_EQ(meleeCallbacks, 2);
 }
 
+// Range mode's attack start is where the character's volley is invoked in play.
+TEST_F(PlayerAnimationControllerTest, ARangedAttackPlaysTheAttackAtTheRangeSpeedAndRunsTheRangeCallback) {
+    int rangeCallbacks = 0;
+    anim->SetOnRangeAttackAction({*anim, [&] { ++rangeCallbacks; }});
+    anim->SetRangeSpeed(2);
+    frame(Move::Walk);
+    frame(Move::Walk, Attack::RangeAttack);
+    EXPECT_EQ(playingName(), "Attack_Right");
+    EXPECT_EQ(playing()->timeScale, 2);
+    EXPECT_EQ(rangeCallbacks, 1);
+    EXPECT_EQ(meleeCallbacks, 0);
+    EXPECT_TRUE(anim->Locked());
+    frame(Move::Walk, Attack::RangeAttack); // held: no second volley while it plays
+    EXPECT_EQ(rangeCallbacks, 1);
+    frame(Move::Walk); // 0.25 s at twice the speed: done within two frames
+    EXPECT_FALSE(anim->Locked());
+    frame(Move::Walk);
+    frame(Move::Walk, Attack::RangeAttack);
+    EXPECT_EQ(rangeCallbacks, 2);
+}
+
 TEST_F(PlayerAnimationControllerTest, ANewMeleeSpeedRequestsTheAttackAtOnceAndPacesTheWalk) {
     frame(Move::Walk);
     anim->SetMeleeSpeed(1.5f);

@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "Bullet.h"
+#include "Utilities/PoolBound.h"
 #include "Utilities/PoolManager.h"
 #include "game/player/PlayerFixture.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,8 +26,13 @@ protected:
     bool slashShown(std::string_view facing) {
         return part(std::string("Slash") + std::string(facing)).getComponent<SpriteRenderer>()->enabled();
     }
-    const std::vector<Ref<SceneObject>>& bulletsOut() {
-        return PoolManager::GetInstance()->PrefabPools().at("Bullet")->UsedList;
+    const std::vector<Ref<SceneObject>>& bulletsOut() { return bulletPool().UsedList; }
+    static PrefabPool& bulletPool() { return *PoolManager::GetInstance()->PrefabPools().at("Bullet"); }
+    // A pooled bullet keeps the speed of its last use: these stay at their muzzle.
+    static void holdBulletsStill() {
+        PrefabPool& pool = bulletPool();
+        pool.InitPrePool({});
+        for (const auto& bullet : pool.FreeList) bullet->getComponent<Bullet>()->bulletSpeed = 0;
     }
 };
 
@@ -97,6 +106,7 @@ TEST_F(PlayerAttacksTest, AnAttackStartWhileTheAttackAnimationPlaysQueuesNoSecon
 
 TEST_F(PlayerAttacksTest, AVolleyLeavesFromTheMuzzlePoseOfItsFirstShot) {
     backend.setFrameSeconds(0.01);
+    holdBulletsStill();
     property(PropertyType::RangeAttackSpeed).SetBaseValue(0.5f);
     player->OnPlayerRangeAttack(); // three bullets per shot in the stat asset
     auto outAfter = [&](int untilFrame, int& frame) {
@@ -117,6 +127,18 @@ TEST_F(PlayerAttacksTest, AVolleyLeavesFromTheMuzzlePoseOfItsFirstShot) {
         EXPECT_EQ(bullet->rotation(), Quat::identity());
         EXPECT_EQ(bullet->localScale(), (Vec3{1, 1, 1}));
     }
+}
+
+// Each shot of a volley is a delayed action of its own: a count from the stat asset beyond what
+// the pools serve would queue billions.
+TEST_F(PlayerAttacksTest, AVolleyOfMoreBulletsThanThePoolsServeIsCutToThem) {
+    PlayerStateData::instance->SetBulletPerShot(std::numeric_limits<int>::max());
+    LogCapture log;
+    player->OnPlayerRangeAttack();
+    EXPECT_EQ(player->Schedule().PendingCount(), static_cast<size_t>(kPoolBound)); // one due time each
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              std::vector<std::string>{"PlayerController bulletPerShot of 2147483647 is more than the pools serve; "
+                                       "100000 are taken"});
 }
 
 TEST_F(PlayerAttacksTest, ARangeAttackSpeedOfZeroOrLessStartsNoVolley) {

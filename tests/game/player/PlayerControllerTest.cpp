@@ -1,3 +1,5 @@
+#include "Bullet.h"
+#include "Utilities/PoolManager.h"
 #include "game/player/PlayerFixture.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/Camera.h"
@@ -118,6 +120,13 @@ TEST_F(PlayerControllerTest, RangeModeSearchesTheWideAreaAndStartsRangeAttacks) 
     EXPECT_EQ(plays(9), 1u);
     EXPECT_EQ(player->AttackState(), PlayerAttackState::RangeAttack);
     EXPECT_FLOAT_EQ(player->AttackTimer(), kFrame);
+    // The attack's start queued the volley: its first bullet leaves the muzzle half a second on.
+    const auto& out = PoolManager::GetInstance()->PrefabPools().at("Bullet")->UsedList;
+    frames(6);
+    EXPECT_TRUE(out.empty());
+    frames(1); // 8 ticks of the character's clock, this one included
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->getComponent<Bullet>()->FiredFrom(), part("Gun").position());
 
     backend.releaseKey(Key::Digit2);
     backend.pressKey(Key::Digit1);

@@ -45,7 +45,7 @@ protected:
     std::vector<TrainController*> cars; // front to back
 };
 
-TEST_F(BattleTrainTest, ALocomotiveAndTwoArmedCarriagesStandOnALoopOfAnchors) {
+TEST_F(BattleTrainTest, ALocomotiveAndThreeArmedCarriagesStandOnALoopOfAnchors) {
     std::vector<Vec3> anchors;
     for (const auto& root : engine->activeScene()->roots)
         if (SceneObject* track = root->findChild("Anchor0") ? root.get() : nullptr)
@@ -57,15 +57,18 @@ TEST_F(BattleTrainTest, ALocomotiveAndTwoArmedCarriagesStandOnALoopOfAnchors) {
         for (Vec3 b : anchors) farthest = std::max(farthest, distance(a, b));
     EXPECT_GT(farthest, 0.3f);
 
-    ASSERT_EQ(cars.size(), 3u);
+    ASSERT_EQ(cars.size(), 4u);
     EXPECT_EQ(cars[0], &locomotive());
     EXPECT_EQ(locomotive().ID(), "Train");
     EXPECT_TRUE(locomotive().isMotor);
     EXPECT_TRUE(locomotive().Weapons().empty());
-    for (TrainController* carriage : {cars[1], cars[2]}) {
+    using Tanglewick::EnumSets::TrainWeaponType;
+    const TrainWeaponType kinds[] = {TrainWeaponType::Turret, TrainWeaponType::Turret, TrainWeaponType::Missile};
+    for (size_t i = 1; i < cars.size(); ++i) {
+        TrainController* carriage = cars[i];
         EXPECT_FALSE(carriage->isMotor);
         ASSERT_EQ(carriage->Weapons().size(), 1u) << carriage->object().name();
-        EXPECT_EQ(carriage->Weapons()[0]->WeaponType(), Tanglewick::EnumSets::TrainWeaponType::Turret);
+        EXPECT_EQ(carriage->Weapons()[0]->WeaponType(), kinds[i - 1]) << carriage->object().name();
         EXPECT_EQ(carriage->object().children().size(), 9u);
         for (const auto& direction : carriage->object().children()) {
             EXPECT_NE(direction->getComponent<SpriteRenderer>(), nullptr) << direction->name();
@@ -96,15 +99,16 @@ TEST_F(BattleTrainTest, OverALapEveryCarShowsEachHeadingAndTheWeaponsRideAlong) 
             closest = std::min(closest, d);
             farthest = std::max(farthest, d);
         }
-        for (TrainController* car : {cars[1], cars[2]})
-            weaponOff = std::max(weaponOff, distance(car->Weapons()[0]->object().position(), car->object().position()));
+        for (size_t i = 1; i < cars.size(); ++i)
+            weaponOff =
+                std::max(weaponOff, distance(cars[i]->Weapons()[0]->object().position(), cars[i]->object().position()));
     }
     const std::set<std::string> all = {"Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "DownRight"};
     for (TrainController* car : cars) EXPECT_EQ(seen[car], all) << car->object().name();
     EXPECT_GT(closest, 4.5f);
     EXPECT_LT(farthest, 5.3f);
-    EXPECT_LT(weaponOff, 0.2f);                    // the mount, plus at most one step of the car's travel
-    EXPECT_TRUE(bendLooks.count("UpLeft Up Up ")); // different headings along the first bend
+    EXPECT_LT(weaponOff, 0.2f);                       // the mount, plus at most one step of the car's travel
+    EXPECT_TRUE(bendLooks.count("UpLeft Up Up Up ")); // different headings along the first bend
 }
 
 TEST_F(BattleTrainTest, TheShareZoneRidesOnTheLocomotiveWithItsBarDrawnOverItInTheWorld) {

@@ -39,6 +39,41 @@ TEST(Maths, RotationsAboutZLookAndTurn) {
     EXPECT_NEAR(Quat::euler(0, 180, 0).eulerAngles().y, 180, 1e-3f);
 }
 
+// A turret looks along z with its y axis toward its target; a missile turns its y axis onto its
+// heading. Directions with nothing to turn by give defined rotations, never NaN.
+TEST(Maths, LookAndFromToRotationsOfZeroAndZOnlyDirections) {
+    struct Case {
+        const char* what;
+        Quat rotation;
+        Quat expected;
+    };
+    const Case cases[] = {
+        {"look up the plane", Quat::lookRotation({0, 0, 1}, {1, 0, 0}), Quat::aboutZ(-90)},
+        {"look with a zero up", Quat::lookRotation({0, 0, 1}, {0, 0, 0}), Quat::identity()},
+        {"look with a z-only up", Quat::lookRotation({0, 0, 1}, {0, 0, 3}), Quat::identity()},
+        {"look with an up against z", Quat::lookRotation({0, 0, 1}, {0, 0, -2}), Quat::identity()},
+        {"look along an up", Quat::lookRotation({1, 0, 0}, {2, 0, 0}), Quat::fromToRotation({0, 0, 1}, {1, 0, 0})},
+        {"look nowhere", Quat::lookRotation({0, 0, 0}, {0, 1, 0}), Quat::identity()},
+        {"from up to right", Quat::fromToRotation({0, 1, 0}, {1, 0, 0}), Quat::aboutZ(-90)},
+        {"from up to zero", Quat::fromToRotation({0, 1, 0}, {0, 0, 0}), Quat::identity()},
+        {"from zero", Quat::fromToRotation({0, 0, 0}, {1, 0, 0}), Quat::identity()},
+        {"from up to down", Quat::fromToRotation({0, 1, 0}, {0, -3, 0}), Quat::aboutZ(180)},
+        {"from right to left", Quat::fromToRotation({1, 0, 0}, {-1, 0, 0}), Quat::aboutZ(180)},
+        {"from up to z", Quat::fromToRotation({0, 1, 0}, {0, 0, 1}), Quat::angleAxis(90, {1, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (float v : {c.rotation.x, c.rotation.y, c.rotation.z, c.rotation.w}) ASSERT_TRUE(std::isfinite(v));
+        EXPECT_EQ(c.rotation, c.expected);
+    }
+    // The look's axes: y toward the up given, z along forward.
+    Quat look = Quat::lookRotation({0, 0, 1}, {-1, 1, 0});
+    Vec3 up = look * Vec3{0, 1, 0};
+    EXPECT_NEAR(up.x, -0.70710678f, 1e-5f);
+    EXPECT_NEAR(up.y, 0.70710678f, 1e-5f);
+    EXPECT_NEAR((look * Vec3{0, 0, 1}).z, 1, 1e-5f);
+}
+
 TEST(Random, RangesKeepTheirEndsAsDocumented) {
     RandomSource random;
     random.seed(1);

@@ -1,1 +1,0 @@
-#include "Train/TrainWeapon/IdleTrainWeapon.h"
