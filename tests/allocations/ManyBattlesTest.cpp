@@ -61,11 +61,19 @@ void sameObjectsInTheSameOrder() {
     for (const auto& [id, pool] : PoolManager::GetInstance()->UnitPools())
         std::sort(pool->FreeList.begin(), pool->FreeList.end(), bySerial);
 }
+Footprint withoutHeap(Footprint f) {
+    f.heapBytes = 0;
+    return f;
+}
 } // namespace
 
 // Battle after battle in one process through the game-over page's Retry, each fought for some
 // seconds from the same seed before the character falls: from the second on, each leaves the
-// process as the one before did, and none logs an error.
+// process with the objects, pools, listeners and running things that the one before left, and
+// none logs an error. The heap is compared over the last half: the battles are not exact
+// replays (an enemy's own clock runs on across its lives), so the first few still meet things
+// for the first time and keep them (a card's sprite first dealt, a pooled enemy's first flash);
+// a leak grows with every battle and shows there all the same.
 TEST_F(GameFlowTest, TwentyBattlesThroughRetryLeaveNothingBehind) {
     constexpr int kBattles = 20;
     constexpr double kFought = 8; // enemies spawn, fight, die and drop shards
@@ -96,5 +104,9 @@ TEST_F(GameFlowTest, TwentyBattlesThroughRetryLeaveNothingBehind) {
         after.push_back(footprint(*engine));
     }
     EXPECT_EQ(errors, 0u) << log.lines().front().text;
-    for (size_t i = 2; i < after.size(); ++i) EXPECT_EQ(after[i], after[1]) << "after battle " << i + 1;
+    ASSERT_EQ(after.size(), size_t(kBattles));
+    for (size_t i = 2; i < after.size(); ++i)
+        EXPECT_EQ(withoutHeap(after[i]), withoutHeap(after[1])) << "after battle " << i + 1;
+    for (size_t i = kBattles / 2; i < after.size(); ++i)
+        EXPECT_EQ(after[i], after[kBattles / 2 - 1]) << "after battle " << i + 1;
 }
