@@ -26,6 +26,13 @@
 #include "Player/PlayerController.h"
 #include "Player/PlayerStateData.h"
 #include "Player/PlayerUpgrade.h"
+#include "PlayerAttr.h"
+#include "Prototype/Enemy.h"
+#include "Prototype/Goal.h"
+#include "Prototype/LedgeHang.h"
+#include "Prototype/LevelRestart.h"
+#include "Prototype/Player.h"
+#include "Prototype/TargetScript.h"
 #include "ResourceManager.h"
 #include "SoundManager.h"
 #include "Train/Anchor.h"
@@ -99,6 +106,13 @@ void registerGameTypes() {
     ComponentRegistry::add<UIUpgradeSlot>("UIUpgradeSlot");
     ComponentRegistry::add<UnitInfo>("UnitInfo");
     ComponentRegistry::add<PoolManager>("PoolManager");
+    ComponentRegistry::add<Player>("Player");
+    ComponentRegistry::add<PlayerAttr>("PlayerAttr");
+    ComponentRegistry::add<Enemy>("Enemy");
+    ComponentRegistry::add<Goal>("Goal");
+    ComponentRegistry::add<LedgeHang>("LedgeHang");
+    ComponentRegistry::add<LevelRestart>("LevelRestart");
+    ComponentRegistry::add<TargetScript>("TargetScript");
 
     DataAssetRegistry::add<EnemyBaseState>("EnemyBaseState");
     DataAssetRegistry::add<EnemyLevelData>("EnemyLevelData");

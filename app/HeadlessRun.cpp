@@ -58,6 +58,18 @@ bool readScript(const std::string& file, HeadlessBackend& backend) {
     backend.schedule(*script);
     return true;
 }
+
+// Only frames a screenshot may be taken of are drawn. A frame moves game time on by at most
+// Clock::kMaxFrameSeconds and run time by one frame time, so the frames drawn are the last few
+// before each shot.
+bool shotMayBeDue(const std::vector<Options::Screenshot>& shots, const Engine& engine,
+                  const HeadlessBackend& backend) {
+    const double gameReach = engine.clock().time() + Clock::kMaxFrameSeconds;
+    const double runReach = backend.runTime() + backend.frameSeconds();
+    for (const auto& shot : shots)
+        if ((shot.runTime ? runReach : gameReach) + kSlack >= shot.time) return true;
+    return false;
+}
 } // namespace
 
 int runHeadless(const Options& options) {
@@ -72,6 +84,7 @@ int runHeadless(const Options& options) {
     int exitCode = 0;
     bool overShown = false;
     for (;;) {
+        backend.setShowingFrames(shotMayBeDue(shots, engine, backend));
         engine.runFrame();
         double t = engine.clock().time();
         for (auto it = shots.begin(); it != shots.end();) {

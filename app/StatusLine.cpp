@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
 #include "Loading.h"
+#include "PlayerAttr.h"
+#include "Prototype/Enemy.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
 #include "Unit/UnitInfo.h"
@@ -64,6 +68,33 @@ std::string sceneFields() {
     }
     return fields;
 }
+
+// The side-view prototype's walkers that are out and not dead, in every loaded scene (a pooled
+// one rides with the kept objects).
+int standingWalkers() {
+    int standing = 0;
+    std::vector<Enemy*> walkers;
+    for (const auto& scene : platform::Engine::current().loadedScenes())
+        for (const auto& root : scene->roots) {
+            walkers.clear();
+            root->getComponentsInChildren(walkers);
+            for (const Enemy* w : walkers) standing += w->dead ? 0 : 1;
+        }
+    return standing;
+}
+
+// The prototype's fields, when the battle manager's character is the side-view one: its health,
+// its level as its label shows it, its experience toward the next level ("?" where its table has
+// no entry) and the walkers standing.
+std::string prototypeFields(const GameManager& game) {
+    platform::SceneObject* hero = game.Player.get();
+    const PlayerAttr* attr = hero ? hero->getComponent<PlayerAttr>() : nullptr;
+    if (!attr) return "";
+    std::optional<int> need = attr->ExpNeeded(attr->curLv);
+    return " proto_hp=" + std::to_string(attr->curHp) + "/" + std::to_string(attr->HP) +
+           " proto_lv=" + std::to_string(attr->curLv + 1) + " proto_exp=" + std::to_string(attr->curExp) + "/" +
+           (need ? std::to_string(*need) : "?") + " proto_enemies=" + std::to_string(standingWalkers());
+}
 } // namespace
 
 bool battleOver() {
@@ -87,5 +118,6 @@ std::string statusLine(int seconds) {
     line += " page=" + topPage();
     UpgradeManager* book = UpgradeManager::Current();
     line += " upgrades=" + std::to_string(book ? book->TakenCount() : 0);
+    line += prototypeFields(*game);
     return line + sceneFields();
 }

@@ -6,6 +6,8 @@
 // over a copy of the battle's world, replaying where its bodies went and the bodies that came
 // and went (bullets, blasts), and DetourCrowd's update of 301 agents with the enemies' shapes
 // on the battle's nav mesh, chasing the character along the path it walked.
+// The battle frame is measured at and past the cap as well (the register let hold more), for
+// the cost per enemy, and drawn as the window draws it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -30,6 +32,8 @@
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlHandles.h"
 #include "tests/support/AllocationCounter.h"
 
 using namespace platform;
@@ -60,15 +64,17 @@ void makeUnbreakable(UnitInfo& unit) {
 
 // The battle scene, the register filled on the spawn ring and the character steered by a
 // finger on the stick that goes round once every kRecordedFrames frames.
+// Past the cap, the register is let hold the enemies asked for.
 struct LiveBattle {
     HeadlessBackend backend{kFrame};
     Engine engine{backend};
     GameManager* game = nullptr;
     EnemyManager* registry = nullptr;
     SceneObject* character = nullptr;
+    const int enemies;
     int frame = 0;
 
-    LiveBattle() {
+    explicit LiveBattle(int count = kEnemies) : enemies(count) {
         Log::setEchoToStderr(false);
         Random::seed(7);
         engine.scenes().setBuildList({"0 Menu", "1 Loading", "2 Demo"});
@@ -77,11 +83,12 @@ struct LiveBattle {
         game = GameManager::Singleton();
         registry = EnemyManager::Singleton();
         character = game->Player.get();
+        registry->MaxEnemySet = std::max(registry->MaxEnemySet, enemies - 1);
         UnitInfo& unit = *character->getComponent<UnitInfo>();
         makeUnbreakable(unit);
         (*game->Train->getComponent<UnitInfo>())[PropertyType::TrainBullet_Range].SetBaseValue(kTurretRange);
         unit[PropertyType::MoveSpeed].SetBaseValue(kCharacterSpeed);
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemies; ++i) {
             Vec2 dir = Random::insideUnitCircle().normalised();
             float d = Random::range(game->EnemyRangeMin, game->EnemyRangeMax);
             registry->SpawnEnemy({dir.x * d, dir.y * d, 0}, game->CurrentGameLevel());
@@ -91,7 +98,7 @@ struct LiveBattle {
         backend.pointer(InputEvent::Type::PointerDown, 1, kStick);
         for (int i = 0; i < kWarmUpFrames; ++i) step();
     }
-    bool ready() const { return registry && registry->totalEnemyCount() == kEnemies; }
+    bool ready() const { return registry && registry->totalEnemyCount() == enemies; }
     int pressing() const {
         int n = 0;
         for (const Vec3& p : registry->GetEnemyPositions())
@@ -238,8 +245,11 @@ const Recording& recording() {
     return made;
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    LiveBattle battle;
+// Headless, as tests and replays run it: the frames are not drawn. The drawn frame (a window's
+// draw list, without the window) is measured beside it.
+void battleFrames(benchmark::State& state, bool drawn, int enemies = kEnemies) {
+    LiveBattle battle(enemies);
+    battle.backend.setShowingFrames(drawn);
     if (!battle.ready()) {
         state.SkipWithError("the battle did not fill its register");
         return;
@@ -264,6 +274,36 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(double(battle.shots() - shots) * 60, benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = LiveBattle::inFlight("Bullet");
     state.counters["missiles"] = LiveBattle::inFlight("Missile3");
+}
+
+void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }
+void BM_BattleFrameDrawn(benchmark::State& state) { battleFrames(state, true); }
+// The cost per enemy at and past the cap.
+void BM_BattleFrameEnemies(benchmark::State& state) { battleFrames(state, false, int(state.range(0))); }
+
+// The window's frame: the battle frame, then its draw list painted at 1080 x 1920 by SDL's
+// software renderer (what the window does without a GPU), its textures kept from frame to frame.
+void BM_BattleFrameWindowDrawing(benchmark::State& state) {
+    LiveBattle battle;
+    if (!battle.ready()) {
+        state.SkipWithError("the battle did not fill its register");
+        return;
+    }
+    const Vec2 screen = battle.backend.screenSize();
+    const int w = int(screen.x), h = int(screen.y);
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    DrawListRenderer painter(renderer.get());
+    for (auto _ : state) {
+        battle.step();
+        painter.render(battle.backend.lastDraws(), {0, 0, w, h});
+        SDL_RenderFlush(renderer.get());
+    }
+    state.counters["drawn"] = double(battle.backend.lastDraws().world.size() + battle.backend.lastDraws().ui.size());
 }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60
@@ -348,5 +388,8 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWindowDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameEnemies)->Arg(kEnemies)->Arg(600)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);

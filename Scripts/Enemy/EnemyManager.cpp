@@ -15,15 +15,16 @@ using Tanglewick::EnumSets::EnemyBehaviour;
 void EnemyManager::describe(ComponentDescribe<EnemyManager>& d) {
     d.field("enemyData", &EnemyManager::enemyData)
         .field("enemyTarget", &EnemyManager::enemyTarget)
-        .field("MaxEnemySet", &EnemyManager::MaxEnemySet);
+        .field("MaxEnemySet", &EnemyManager::MaxEnemySet)
+        .field("chapterID", &EnemyManager::chapterID);
 }
 
 void EnemyManager::RegisterInstance() {
     SingletonBehaviour<EnemyManager>::RegisterInstance();
     InitializeEnemyDatabase();
-    Chapter = JsonAsset<::Chapter>::Get("Chapter_1");
+    Chapter = JsonAsset<::Chapter>::Get(chapterID);
     if (Chapter) Chapter->Level = 0; // so that the first request, for any game level, builds the table
-    else Log::error("EnemyManager: the Chapter table has no record \"Chapter_1\"");
+    else Log::error("EnemyManager: the Chapter table has no record \"" + chapterID + "\"");
     // The cap is also the agent pool's pre-size and bounds the calls of one spawn tick.
     MaxEnemySet = WithinPoolBound(MaxEnemySet, "EnemyManager", "MaxEnemySet");
     NavAgentPool = std::make_unique<PrefabPool>("NavAgent", MaxEnemySet, 5);

@@ -19,6 +19,8 @@ class UnitInfo;
 class EnemyManager : public SingletonBehaviour<EnemyManager>, public GameManager::IOnGameLevelChangeCallback {
 public:
     int MaxEnemySet = 300;
+    // The record of the Chapter table that this scene spawns from.
+    std::string chapterID = "Chapter_1";
     std::shared_ptr<::Chapter> Chapter;
     std::unique_ptr<PrefabPool> NavAgentPool;
     // Milliseconds of the last complete per-frame pass.

@@ -47,14 +47,14 @@ public:
 
     // Makes sure of PreSize free objects; objects in use are not counted.
     void InitPrePool(Action keep) {
-        DropDestroyed();
+        ForgetDestroyed();
         KeepFunc = std::move(keep);
         const int preSize = WithinPoolBound(PreSize, PoolName, "PreSize");
         while (static_cast<int>(FreeList.size()) < preSize) FreeList.push_back(Make());
     }
 
     T Get() {
-        DropDestroyed();
+        ForgetDestroyed();
         if (FreeList.empty()) {
             platform::Log::message(PoolName + " CurSize:" + std::to_string(size_) +
                                    " Used:" + std::to_string(UsedList.size()));
@@ -80,9 +80,27 @@ public:
         FreeList.push_back(element);
     }
 
+    // Whether the object is one this pool has handed out and not had back.
+    bool InUse(const T& element) const {
+        return IsSet(element) && std::find(UsedList.begin(), UsedList.end(), element) != UsedList.end();
+    }
+
+    // Objects of a scene that was unloaded (or destroyed otherwise) are gone; the pool forgets
+    // them. The lists are looked through only when something was destroyed since the last look.
+    void ForgetDestroyed() {
+        if constexpr (kHoldsHandles) {
+            const uint64_t releases = platform::Liveness::releases();
+            if (releases == releasesSeen_) return;
+            releasesSeen_ = releases;
+            auto gone = [](const T& e) { return !IsSet(e); };
+            FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
+            UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
+        }
+    }
+
     // Takes every used object back; the size count starts again from 0.
     virtual void ClaarAll() {
-        DropDestroyed();
+        ForgetDestroyed();
         auto used = std::move(UsedList);
         UsedList.clear();
         for (auto& element : used) {
@@ -109,19 +127,6 @@ protected:
     static int LiveIn(const std::vector<T>& list) {
         return static_cast<int>(std::count_if(list.begin(), list.end(), [](const T& e) { return IsSet(e); }));
     }
-    // Objects of a scene that was unloaded (or destroyed otherwise) are gone; the pool forgets
-    // them. The lists are looked through only when something was destroyed since the last look.
-    void DropDestroyed() {
-        if constexpr (kHoldsHandles) {
-            const uint64_t releases = platform::Liveness::releases();
-            if (releases == releasesSeen_) return;
-            releasesSeen_ = releases;
-            auto gone = [](const T& e) { return !IsSet(e); };
-            FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
-            UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
-        }
-    }
-
     int size_ = 0;
     uint64_t releasesSeen_ = 0;
 };

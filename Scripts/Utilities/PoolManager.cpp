@@ -18,6 +18,9 @@ PoolManager& PoolManager::Required() {
 }
 
 void PoolManager::OnAwake() {
+    // Pools made before the first pre-filling hand out objects of the scene being played, which
+    // go with it; no pool lists them past the switch.
+    Engine::current().scenes().addUnloadListener({this, &PoolManager::ForgetDestroyed});
     if (!JsonAsset<UnitData>::Dic) JsonAsset<UnitData>::Load(true);
     for (const auto& [key, record] : *JsonAsset<UnitData>::Dic) {
         if (record->UnitType != UnitType::Monster) continue;
@@ -116,4 +119,14 @@ void PoolManager::ReleaseAll() {
     // may run on into the next one.
     for (auto& [name, pool] : prefabPools) pool->StopActivities();
     for (auto& [id, pool] : unitPools) pool->StopActivities();
+}
+
+bool PoolManager::IsUnitInUse(UnitInfo& unit) const {
+    auto it = unitPools.find(unit.ID());
+    return it != unitPools.end() && it->second->InUse(&unit);
+}
+
+void PoolManager::ForgetDestroyed() {
+    for (auto& [name, pool] : prefabPools) pool->ForgetDestroyed();
+    for (auto& [id, pool] : unitPools) pool->ForgetDestroyed();
 }

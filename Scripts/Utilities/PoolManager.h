@@ -35,6 +35,11 @@ public:
     UnitInfo& GetUnit(const std::string& id);
     void ReleaseUnit(UnitInfo* unit);
     void ReleaseAll();
+    // Whether the unit pool of the unit's id has handed it out and not had it back; false for a
+    // unit that a scene placed itself, and for an id without a pool.
+    bool IsUnitInUse(UnitInfo& unit) const;
+    // Every pool forgets its objects that were destroyed (with the scene they belonged to).
+    void ForgetDestroyed();
 
     static void describe(platform::ComponentDescribe<PoolManager>& d);
 

@@ -42,6 +42,9 @@ public:
     // Screen size in pixels.
     virtual Vec2 screenSize() const = 0;
     virtual void present(const DrawList& draws) = 0;
+    // Whether the frame being run will be shown: for a frame nobody sees, the engine collects
+    // no draw list and presents nothing.
+    virtual bool showsFrame() const { return true; }
     virtual AudioDevice& audio() = 0;
     // Ends a frame; a windowed backend waits here to keep to the target frame rate.
     virtual void endFrame(int targetFrameRate) { (void)targetFrameRate; }

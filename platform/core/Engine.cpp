@@ -132,6 +132,7 @@ void Engine::runAfterFrameSteps() {
 }
 
 void Engine::draw() {
+    if (!backend_.showsFrame()) return;
     // One list reused frame after frame, so drawing allocates nothing once warm.
     draws_->world.clear();
     draws_->ui.clear();

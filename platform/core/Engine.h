@@ -43,6 +43,7 @@ public:
 
     Backend& backend() { return backend_; }
     Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
     SceneManager& scenes() { return scenes_; }
     RoutineRunner& routines() { return routines_; }
     TimedCalls& timedCalls() { return timedCalls_; }

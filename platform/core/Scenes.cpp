@@ -77,10 +77,23 @@ bool SceneManager::switchTo(int buildIndex, const Document* preloaded) {
     for (const auto& s : engine_.loadedScenes())
         if (!s->persistent) old.push_back(s.get());
     for (Scene* s : old) engine_.unloadScene(*s);
+    std::erase_if(unloadListeners_, [](const Callback<>& listener) { return !listener; });
+    for (const auto& listener : std::vector(unloadListeners_)) {
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            Log::error(std::string("A scene unload listener failed: ") + e.what());
+        }
+    }
     Scene& scene = engine_.createScene(name, buildIndex);
     engine_.setActiveScene(scene);
     engine_.populateScene(scene, *preloaded);
     return true;
+}
+
+void SceneManager::addUnloadListener(Callback<> listener) {
+    if (std::find(unloadListeners_.begin(), unloadListeners_.end(), listener) == unloadListeners_.end())
+        unloadListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::endFrame() {

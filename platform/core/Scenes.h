@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Callback.h"
+
 namespace platform {
 
 class Engine;
@@ -56,6 +58,10 @@ public:
     std::string activeName() const;
     int activeIndex() const;
 
+    // Called at every switch, once the scenes it leaves are destroyed and before the next one's
+    // objects are made: whoever keeps handles into a scene can forget the ones that went.
+    void addUnloadListener(Callback<> listener);
+
     void endFrame();
 
 private:
@@ -64,6 +70,7 @@ private:
     std::vector<std::string> buildList_;
     int pending_ = -1;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+    std::vector<Callback<>> unloadListeners_;
 };
 
 // Scene management as game code calls it, on the current engine.

@@ -16,6 +16,7 @@ public:
     double beginFrame(std::vector<InputEvent>& events) override;
     Vec2 screenSize() const override { return screen_; }
     void present(const DrawList& draws) override;
+    bool showsFrame() const override { return showing_; }
     AudioDevice& audio() override { return audio_; }
 
     // Input delivered at the first frame whose run time reaches t.
@@ -36,6 +37,9 @@ public:
     void setBackground(bool inBackground) { background_ = inBackground; }
     bool inBackground() const override { return background_; }
     double runTime() const { return runTime_; }
+    // Off: frames are run without drawing them (runs that look at no frame); lastDraws keeps
+    // the last frame drawn.
+    void setShowingFrames(bool showing) { showing_ = showing; }
     const DrawList& lastDraws() const { return last_; }
     uint64_t framesPresented() const { return presented_; }
     HeadlessAudio& audioLog() { return audio_; }
@@ -46,6 +50,7 @@ private:
     double runTime_ = 0;
     bool first_ = true;
     bool background_ = false;
+    bool showing_ = true;
     std::deque<TimedInput> scheduled_;
     std::vector<InputEvent> immediate_;
     DrawList last_;

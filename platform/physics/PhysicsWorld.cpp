@@ -88,15 +88,27 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::fixedStep(float dt) {
+    const uint16_t dynamicSolids = solidCategoriesOfDynamicBodies();
+    indexedCategories_ = 0;
     for (SimulatedBody* body : bodies_) {
         syncBody(*body);
+        setIndexed(*body, !needsBox2D(*body, dynamicSolids));
+        if (body->isIndexed())
+            for (b2Fixture* f = body->b2().GetFixtureList(); f; f = f->GetNext())
+                indexedCategories_ |= f->GetFilterData().categoryBits;
         body->rememberVelocity();
         body->restIfStill();
     }
-    world_.Step(dt, kVelocityIterations, kPositionIterations);
-    for (SimulatedBody* body : bodies_)
-        if (body->b2().GetType() != b2_staticBody) body->pushToObject();
     contacts_.clearFound();
+    gatherIndexedContacts();
+    world_.Step(dt, kVelocityIterations, kPositionIterations);
+    for (SimulatedBody* body : bodies_) {
+        if (body->isIndexed()) {
+            body->advanceIndexed(dt);
+            refreshBounds(*body);
+        }
+        if (body->b2().GetType() != b2_staticBody) body->pushToObject();
+    }
     gatherBox2DContacts();
     gatherNonDynamicContacts();
     contacts_.sortFound();
@@ -114,6 +126,85 @@ void PhysicsWorld::syncBody(SimulatedBody& body) {
         bool moved = chainMoved(*c);
         if (reshape || moved) buildFixture(*c);
         else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+    }
+    refreshBounds(body);
+}
+
+// ---------------------------------------------------------------- the kinematic index
+
+uint16_t PhysicsWorld::solidCategoriesOfDynamicBodies() const {
+    uint16_t categories = 0;
+    for (const SimulatedBody* body : bodies_) {
+        if (!body->isDynamic()) continue;
+        for (const b2Fixture* f = body->b2().GetFixtureList(); f; f = f->GetNext())
+            if (!f->IsSensor()) categories |= f->GetFilterData().categoryBits;
+    }
+    return categories;
+}
+
+bool PhysicsWorld::needsBox2D(const SimulatedBody& body, uint16_t dynamicSolids) const {
+    if (body.b2().GetType() != b2_kinematicBody) return true;
+    for (const b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor() && (f->GetFilterData().maskBits & dynamicSolids) != 0) return true;
+    return false;
+}
+
+void PhysicsWorld::setIndexed(SimulatedBody& body, bool indexed) {
+    if (body.indexed_ == indexed) return;
+    body.indexed_ = indexed;
+    // Box2D makes the pairs of a body it takes back at its next step; the tracker keeps the
+    // pairs that go on through the change as they were.
+    body.b2().SetEnabled(!indexed);
+    body.boundsStale_ = true;
+    refreshBounds(body);
+}
+
+void PhysicsWorld::refreshBounds(SimulatedBody& body) {
+    if (!body.boundsStale_) return;
+    body.boundsStale_ = false;
+    const b2Body& b = body.b2();
+    b2AABB bounds;
+    bool any = false;
+    if (body.indexed_)
+        for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
+            if (any) bounds.Combine(box);
+            else bounds = box;
+            any = true;
+        }
+    if (!any) {
+        if (body.proxy_ >= 0) index_.remove(body.proxy_);
+        body.proxy_ = -1;
+        return;
+    }
+    if (body.proxy_ < 0) body.proxy_ = index_.add(body, bounds);
+    else index_.move(body.proxy_, bounds, b.GetPosition() - body.boundsAt_);
+    body.boundsAt_ = b.GetPosition();
+}
+
+// Box2D tests its own pairs where the step starts, before it moves anything; the pairs of
+// dynamic bodies with indexed ones are tested then too. They are all trigger pairs: an indexed
+// body has no solid fixture that a dynamic body's solid one may meet.
+void PhysicsWorld::gatherIndexedContacts() {
+    if (indexedCategories_ == 0) return;
+    const b2Vec2 none(0, 0);
+    for (SimulatedBody* body : bodies_) {
+        if (!body->isDynamic()) continue;
+        const b2Transform& xf = body->b2().GetTransform();
+        for (b2Fixture* f = body->b2().GetFixtureList(); f; f = f->GetNext()) {
+            if ((f->GetFilterData().maskBits & indexedCategories_) == 0) continue;
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, 0);
+            index_.query(box, [&](SimulatedBody& other) {
+                const b2Transform& xo = other.b2().GetTransform();
+                for (b2Fixture* g = other.b2().GetFixtureList(); g; g = g->GetNext()) {
+                    if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
+                    if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xo))
+                        contacts_.add(colliderOf(*f), colliderOf(*g), true, none, none);
+                }
+            });
+        }
     }
 }
 
@@ -141,6 +232,9 @@ void PhysicsWorld::query(const b2AABB& box, std::vector<b2Fixture*>& out) {
     out.clear();
     Collect collect(out);
     world_.QueryAABB(&collect, box);
+    index_.query(box, [&out](SimulatedBody& body) {
+        for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext()) out.push_back(f);
+    });
 }
 
 void PhysicsWorld::gatherBox2DContacts() {
@@ -267,6 +361,8 @@ void PhysicsWorld::enlist(SimulatedBody& body) {
 }
 
 void PhysicsWorld::delist(SimulatedBody& body) {
+    if (body.proxy_ >= 0) index_.remove(body.proxy_);
+    body.proxy_ = -1;
     SimulatedBody* last = bodies_.back();
     bodies_[body.slot_] = last;
     last->slot_ = body.slot_;
@@ -346,6 +442,7 @@ void PhysicsWorld::detach(Collider2D& c) {
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
+    body.boundsStale_ = true;
     auto& list = body.colliders();
     list[c.slot_] = list.back();
     list[c.slot_]->slot_ = c.slot_;
@@ -367,6 +464,7 @@ void PhysicsWorld::buildFixture(Collider2D& c) {
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
+    body.boundsStale_ = true;
     ColliderShape shape;
     if (!c.buildShape(ShapeFrame(c.object(), body.b2().GetTransform()), shape)) {
         if (!c.badShapeLogged_)

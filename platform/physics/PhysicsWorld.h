@@ -9,6 +9,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Maths.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/KinematicIndex.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/SimulatedBodyPtr.h"
 
@@ -25,16 +26,21 @@ struct ContactFilter2D;
 // stepped at the engine's fixed step. Each step:
 //   1. poses written by game code since the last step go into the bodies (teleports), and
 //      colliders moved, rescaled or re-layered on their body get new fixtures or filters;
-//   2. Box2D steps;
-//   3. dynamic and kinematic bodies write their poses back to their objects;
-//   4. the touching pairs are listed (Box2D's contacts, those of fullKinematicContacts bodies,
-//      and the trigger crossings of continuous bodies) and the contact calls are delivered.
+//   2. kinematic bodies move between Box2D's broad phase and the kinematic index (see
+//      KinematicIndex): a kinematic body is left to Box2D only while one of its solid fixtures
+//      may meet a solid fixture of a dynamic body, the one kind of pair Box2D must solve;
+//   3. the pairs of dynamic bodies with indexed ones are tested where the step starts, as
+//      Box2D tests its own pairs;
+//   4. Box2D steps, and indexed bodies move by their velocities as Box2D would move them;
+//   5. dynamic and kinematic bodies write their poses back to their objects;
+//   6. the touching pairs are listed (Box2D's contacts, those of step 3, those of
+//      fullKinematicContacts bodies, and the trigger crossings of continuous bodies) and the
+//      contact calls are delivered.
 // Box2D's sleeping is off: a teleport or a new fixture must never wait for a sleeping pair to
 // wake. Only kinematic bodies that stand still are put to rest before each step (see
-// SimulatedBody::restIfStill): their pairs with dynamic bodies are still tested, and Box2D
-// is spared an island per enemy. Nothing is allocated per step once the buffers have grown to
-// the scene's needs, nor, once the world's own memory has grown to them, when bodies and
-// colliders are switched on and off (pooled objects).
+// SimulatedBody::restIfStill), so that Box2D is spared an island for each. Nothing is allocated
+// per step once the buffers have grown to the scene's needs, nor, once the world's own memory
+// has grown to them, when bodies and colliders are switched on and off (pooled objects).
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
@@ -75,6 +81,11 @@ private:
     static Collider2D& colliderOf(const b2Fixture& fixture);
     void syncTransforms();
     void syncBody(SimulatedBody& body);
+    uint16_t solidCategoriesOfDynamicBodies() const;
+    bool needsBox2D(const SimulatedBody& body, uint16_t dynamicSolids) const;
+    void setIndexed(SimulatedBody& body, bool indexed);
+    void refreshBounds(SimulatedBody& body);
+    void gatherIndexedContacts();
     void buildFixture(Collider2D& collider);
     b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
@@ -90,6 +101,9 @@ private:
     b2World world_;
     PhysicsLayers layers_;
     ContactTracker contacts_;
+    KinematicIndex index_;
+    // The layers of the fixtures in the index, as of the last step.
+    uint16_t indexedCategories_ = 0;
     std::vector<SimulatedBody*> bodies_;
     std::vector<b2Fixture*> candidates_, queryCandidates_;
     std::vector<std::pair<Collider2D*, Collider2D*>> crossings_;

@@ -27,6 +27,10 @@ SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* o
     : world_(world), object_(object), owner_(owner), colliders_(&world.memory()) {
     b2BodyDef def;
     def.type = type;
+    // A kinematic body starts in the index; the world moves it into Box2D's broad phase when one
+    // of its solid fixtures may meet a dynamic body's.
+    indexed_ = type == b2_kinematicBody;
+    def.enabled = !indexed_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
     // Nothing matches a NaN, so the first pull takes the whole pose.
@@ -72,6 +76,7 @@ bool SimulatedBody::pullFromObject() {
     badPoseLogged_ = false;
     float angle = turned ? planeAngle(q) : body_->GetAngle();
     body_->SetTransform(b2Vec2(p.x, p.y), angle);
+    boundsStale_ = true;
     bool reshape = rescaled;
     if (turned) {
         // Only a change beyond the turn in the plane alters the fixtures' local outlines.
@@ -117,9 +122,30 @@ void SimulatedBody::rememberVelocity() {
 }
 
 void SimulatedBody::restIfStill() {
-    if (body_->GetType() != b2_kinematicBody || !body_->IsAwake()) return;
+    if (indexed_ || body_->GetType() != b2_kinematicBody || !body_->IsAwake()) return;
     const b2Vec2& v = body_->GetLinearVelocity();
     if (v.x == 0 && v.y == 0 && body_->GetAngularVelocity() == 0) body_->SetAwake(false);
+}
+
+void SimulatedBody::advanceIndexed(float dt) {
+    b2Vec2 v = body_->GetLinearVelocity();
+    float w = body_->GetAngularVelocity();
+    if (v.x == 0 && v.y == 0 && w == 0) return;
+    // Box2D's island keeps the limited velocities too.
+    b2Vec2 travel = dt * v;
+    if (b2Dot(travel, travel) > b2_maxTranslationSquared) {
+        v *= b2_maxTranslation / travel.Length();
+        body_->SetLinearVelocity(v);
+    }
+    float turn = dt * w;
+    if (turn * turn > b2_maxRotationSquared) {
+        w *= b2_maxRotation / b2Abs(turn);
+        body_->SetAngularVelocity(w);
+    }
+    b2Vec2 c = body_->GetPosition();
+    c += dt * v;
+    body_->SetTransform(c, body_->GetAngle() + dt * w);
+    boundsStale_ = true;
 }
 
 void SimulatedBody::markSweepStart() {

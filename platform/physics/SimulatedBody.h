@@ -2,6 +2,7 @@
 #include <box2d/b2_body.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     // A non-dynamic body that asks for contacts with other non-dynamic bodies.
     bool wantsNonDynamicContacts() const;
     bool isContinuous() const;
+    // Kept out of Box2D's broad phase, in the world's KinematicIndex (its Box2D body disabled).
+    bool isIndexed() const { return indexed_; }
     std::pmr::vector<Collider2D*>& colliders() { return colliders_; }
 
     // Takes a pose written by game code into Box2D (a teleport). True when the object was
@@ -59,6 +62,9 @@ public:
     // A kinematic body standing still (moved, if at all, by teleports) is kept asleep, so that
     // Box2D does not solve an island for each; a velocity given to it wakes it.
     void restIfStill();
+    // An indexed body moves by its velocities over a step as Box2D would move it, the limits on
+    // a step's travel and turn included.
+    void advanceIndexed(float dt);
 
     // Gives a dynamic body its owner's mass, spread over its fixtures' areas.
     void applyMass();
@@ -88,6 +94,11 @@ private:
     bool hasSweepStart_ = false;
     b2Vec2 sweepStart_;
     size_t slot_ = 0; // index in the world's list of bodies
+    bool indexed_ = false;
+    // Its proxy in the index no longer bounds its fixtures where they stand.
+    bool boundsStale_ = true;
+    int32_t proxy_ = -1;
+    b2Vec2 boundsAt_{0, 0}; // where the body stood when its proxy was last moved
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tween/TweenMemory.h"
 
 namespace platform {
 namespace {
@@ -62,6 +63,8 @@ float ValueTween::progress(double time) const {
     float t = duration() > 0 ? static_cast<float>(time / duration()) : 1.0f;
     return easeValue(ease, t);
 }
+
+SequenceNode::SequenceNode() : TweenNode(0), entries_(&tweenMemory()) {}
 
 bool SequenceNode::add(const std::shared_ptr<ValueTween>& tween, double start) {
     if (hasStarted() || !isActive()) {

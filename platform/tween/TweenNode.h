@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -76,7 +77,7 @@ protected:
 // Tweens placed on one timeline, each from its own start time.
 class SequenceNode final : public TweenNode {
 public:
-    SequenceNode() : TweenNode(0) {}
+    SequenceNode();
     // Places a tween at a time; false (and logged) for a tween that cannot join.
     bool add(const std::shared_ptr<ValueTween>& tween, double start);
     // When the last placed tween starts (0 for none), for joining.
@@ -91,7 +92,7 @@ private:
         std::shared_ptr<ValueTween> tween;
     };
     void render(double time) override;
-    std::vector<Entry> entries_; // by start time, in the order placed
+    std::pmr::vector<Entry> entries_; // by start time, in the order placed
     double lastStart_ = 0;
 };
 

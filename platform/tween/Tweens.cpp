@@ -5,20 +5,25 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/MaterialOwner.h"
+#include "platform/tween/MaterialColorTween.h"
 #include "platform/tween/PropertyTween.h"
+#include "platform/tween/TweenMemory.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/RectBox.h"
 
 namespace platform::Tweens {
 namespace {
+Tween play(const std::shared_ptr<ValueTween>& node) {
+    Engine::current().system<TweenSystem>().play(node);
+    return Tween(node);
+}
+
 template <class T>
 Tween start(Ref<Tracked> target, std::function<T()> get, std::function<void(T)> set, T to, float duration,
             typename PropertyTween<T>::Path path = nullptr) {
-    auto node = std::make_shared<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), to, duration,
-                                                   std::move(path));
-    Engine::current().system<TweenSystem>().play(node);
-    return Tween(node);
+    return play(makeTweenNode<PropertyTween<T>>(std::move(target), std::move(get), std::move(set), to, duration,
+                                                std::move(path)));
 }
 
 // Height above the straight line, 0..1, at progress t of `jumps` equal parabolic arcs.
@@ -57,16 +62,13 @@ Tween scale(SceneObject& o, Vec3 to, float duration) {
         &o, [&o] { return o.localScale(); }, [&o](Vec3 s) { o.setLocalScale(s); }, to, duration);
 }
 
-Tween materialColor(MaterialOwner& owner, std::string property, Color to, float duration) {
+Tween materialColor(MaterialOwner& owner, std::string_view property, Color to, float duration) {
     auto* component = dynamic_cast<Component*>(&owner);
     if (!component) {
-        Log::error("A material tween of '" + property + "' needs a component that owns the material");
+        Log::error("A material tween of '" + std::string(property) + "' needs a component that owns the material");
         return {};
     }
-    MaterialOwner* m = &owner;
-    return start<Color>(
-        component, [m, property] { return m->material().getColor(property); },
-        [m, property](Color c) { m->material().setColor(property, c); }, to, duration);
+    return play(makeTweenNode<MaterialColorTween>(*component, owner, property, to, duration));
 }
 
 Tween fade(PanelGroup& g, float to, float duration) {
@@ -92,7 +94,7 @@ Tween to(std::function<Color()> get, std::function<void(Color)> set, Color to, f
 }
 
 TweenSequence sequence() {
-    auto node = std::make_shared<SequenceNode>();
+    auto node = makeTweenNode<SequenceNode>();
     Engine::current().system<TweenSystem>().play(node);
     return TweenSequence(node);
 }

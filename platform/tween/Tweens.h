@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Maths.h"
 #include "platform/tween/Tween.h"
@@ -28,7 +29,7 @@ Tween scale(SceneObject& object, float to, float duration);
 Tween scale(SceneObject& object, Vec3 to, float duration);
 // A colour property of a drawer's own material, such as "_Tint". The owner must be a component
 // (a renderer); anything else is logged and gives an empty tween.
-Tween materialColor(MaterialOwner& owner, std::string property, Color to, float duration);
+Tween materialColor(MaterialOwner& owner, std::string_view property, Color to, float duration);
 // A panel group's opacity.
 Tween fade(PanelGroup& group, float to, float duration);
 Tween anchoredPosition(RectBox& box, Vec2 to, float duration);

@@ -47,6 +47,9 @@ void UiSystem::beginFrame() {
     pointers_.dispatch(engine_, engine_.system<InputSystem>().pointerEvents(), fittedCanvases());
 }
 
+// Canvases made during the frame are laid over the screen by its end, whether it is drawn or not.
+void UiSystem::afterFrame() { fittedCanvases(); }
+
 const std::vector<Canvas*>& UiSystem::worldCanvases() {
     world_.clear();
     for (Canvas* c : enabled_)

@@ -9,7 +9,8 @@ namespace platform {
 class Canvas;
 class Engine;
 
-// The UI. At the start of each frame it lays the screen canvases over the screen and hands the
+// The UI. At the start of each frame it lays the screen canvases over the screen (and again at
+// its end, so that canvases made meanwhile are laid out whether the frame is drawn) and hands the
 // frame's pointer events to the UI's handlers, so that controls have seen the input before any
 // step runs; at drawing time it draws the world canvases through the main camera, then the
 // screen canvases, each kind by its sort order.
@@ -17,6 +18,7 @@ class UiSystem : public EngineSystem {
 public:
     explicit UiSystem(Engine& engine) : engine_(engine) {}
     void beginFrame() override;
+    void afterFrame() override;
     void collectDraws(DrawList& draws) override;
 
     // Canvases tell the system when they are switched on and off, so that finding them costs

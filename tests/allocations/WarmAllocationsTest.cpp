@@ -6,6 +6,7 @@
 
 #include "Bullet.h"
 #include "DataEditors/UnitData.h"
+#include "HurtFlash.h"
 #include "Missile.h"
 #include "SoundManager.h"
 #include "Train/TrainWeapon/TrainTurretController.h"
@@ -185,6 +186,29 @@ TEST_F(WarmEngineTest, ASteadyFrameAllocatesNothing) {
     EXPECT_GT(ticker->ticks, ticksBefore);
     EXPECT_EQ(backend.lastDraws().world.size(), 5u);
     EXPECT_EQ(backend.lastDraws().ui.size(), 4u);
+}
+
+// Every hit makes its flash anew, killing the one still running; once warm, the tweens come
+// from their pool.
+TEST_F(WarmEngineTest, AFlashAtEveryHitAllocatesNothing) {
+    auto* mesh = make("enemy").addComponent<MeshRenderer>();
+    TweenSequence flash;
+    auto hits = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            HurtFlash(flash, *mesh, {1, 1, 1, 1});
+            frames(i % 2 ? 3 : 20); // hit again mid-flash, or after it has faded
+        }
+    };
+    hits(kWarmRounds * 2);
+    AllocationCount made = countAllocations([&] { hits(kCountedRounds); });
+    EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
+    HurtFlash(flash, *mesh, {1, 0, 0, 1});
+    frames(1);
+    const Color fading = mesh->material().getColor("_Tint");
+    EXPECT_GT(fading.r, 0.5f);
+    EXPECT_EQ(fading.g, 0.0f);
+    frames(20);
+    EXPECT_EQ(mesh->material().getColor("_Tint"), Color::clear());
 }
 
 // The battle's weapons at work, nothing hit: a turret firing fans of slow bullets (search, turn

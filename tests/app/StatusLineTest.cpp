@@ -1,6 +1,8 @@
 #include "StatusLine.h"
 #include "GameManager.h"
 #include "Loading.h"
+#include "PlayerAttr.h"
+#include "Prototype/Enemy.h"
 #include "UI/UIBaseController.h"
 #include "UI/UIManager.h"
 #include "game/unit/UnitFixture.h"
@@ -82,6 +84,25 @@ TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAfterTheK
     locomotive->SetLevel(2); // MaxExp 10
     locomotive->SetResource(ResourceType::Exp, 3.75f);
     EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/5 train=2 trainexp=3/10" + kNoPages);
+}
+
+TEST_F(StatusLineTest, TheSideViewCharacterEndsTheLineWithItsOwnFields) {
+    GameManager& game = startGame();
+    SceneObject& hero = make("hero");
+    PlayerAttr& attr = *hero.addComponent<PlayerAttr>();
+    game.Player = &hero;
+    attr.curHp = 40;
+    attr.ExpPerLevels = {10, 20};
+    attr.curLv = 1;
+    attr.curExp = 3;
+    LogCapture log; // walkers without a body or a skeleton say so
+    make("walker").addComponent<Enemy>();
+    make("fallen walker").addComponent<Enemy>()->dead = true;
+    make("walker away").addComponent<Enemy>()->object().setActive(false);
+    const std::string fields = std::string(kBattleFields) + " page=none upgrades=0";
+    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=2 proto_exp=3/20 proto_enemies=1" + kScene);
+    attr.curLv = 2; // past its table
+    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=3 proto_exp=3/? proto_enemies=1" + kScene);
 }
 
 class BrokenUnitTest;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver|upgrade|start|full-game <path of shardline>
+#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver|upgrade|prototype|start|full-game <path of shardline>
 #   headless_run.sh deterministic <path of shardline> <file that keeps the trace>
 set -uo pipefail
 
@@ -71,7 +71,7 @@ bad-input)
 
   run --headless --seconds 5 --scene "3 Moon"
   expect_exit 1
-  expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '0 Menu', '1 Loading', '2 Demo'"
+  expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '0 Menu', '1 Loading', '2 Demo', '3 Prototype'"
   run --headless --seconds 5 --scene 9
   expect_exit 1
   expect_error "no scene named '9' in the build list"
@@ -158,6 +158,30 @@ upgrade)
   [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/299 '*' train=3 '*' page=HUD upgrades=2 scene=2' ]] ||
     fail "last line: $last"
   [ "$(head -c 8 "$work/dealt.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the dealt page"
+  ;;
+prototype)
+  # The README's prototype demo: the walker stands at first and is shot down, the hero takes no
+  # damage and keeps level 1, and the screenshot shows the level.
+  run --headless --scene "3 Prototype" --seconds 20 --input "$SHARDLINE_RESOURCES/demo/prototype.txt" \
+    --screenshot 7:"$work/goal.png"
+  expect_exit 0
+  [ "$(grep -c '^status t=' "$work/out")" -eq 20 ] || fail "expected 20 status lines"
+  grep -q '^status t=1 .* proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=1 scene=3$' "$work/out" ||
+    fail "t=1 line: $(grep '^status t=1 ' "$work/out")"
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=20 clock="0 : 21" '*' page=none upgrades=0 proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=0 scene=3' ]] ||
+    fail "last line: $last"
+  ! grep -qv '^\[message\] ' "$work/err" || fail "errors: $(head -c 400 "$work/err")"
+  [ "$(head -c 8 "$work/goal.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the level"
+
+  # Walking left from the start enters the restart zone: the level loads again and again, each
+  # time with its clock from the start and its walker standing.
+  printf '0.2 key down A\n' >"$work/left.txt"
+  run --headless --scene "3 Prototype" --seconds 6 --input "$work/left.txt"
+  expect_exit 0
+  last=$(tail -n 1 "$work/out")
+  [[ $last == 'status t=6 clock="0 : '[01]'" '*' proto_hp=100/100 '*' proto_enemies=1 scene=3' ]] || fail "last line: $last"
+  ! grep -qv '^\[message\] ' "$work/err" || fail "errors: $(head -c 400 "$work/err")"
   ;;
 start)
   # A game starts in the main menu, and stays there without a player; --scene starts elsewhere,

@@ -8,14 +8,17 @@
 
 using namespace platform;
 
-// The generated skeleton templates of the battle's characters: every animation they list plays
-// from sprites that exist.
+// The generated skeleton templates of the battle's characters and of the side-view prototype:
+// every animation they list plays from sprites that exist, through the skin the game applies,
+// and the blank ones (the prototype's "reset" of an overlay track) show nothing.
 class SkeletonTemplatesTest : public EngineTest {};
 
 TEST_F(SkeletonTemplatesTest, EveryAnimationShowsItsFrames) {
     struct Case {
         const char* path;
         std::vector<std::string> animations;
+        const char* skin = "";
+        std::vector<std::string> blank = {};
     };
     const Case cases[] = {
         {"Anim/Player",
@@ -23,6 +26,15 @@ TEST_F(SkeletonTemplatesTest, EveryAnimationShowsItsFrames) {
           "Attack_Up", "Attack_Down", "Attack_Left", "Attack_Right", "Fly"}},
         {"Anim/PigMan", {"Walk", "Attack", "Death"}},
         {"Anim/TreeMonster", {"Walk", "Attack", "Death"}},
+        {"Anim/PrototypeHero",
+         {"idle",     "run",         "run2",    "walk",          "crouchIdle",    "crouchWalk",
+          "jump",     "jump3",       "falling", "roll",          "land",          "wallIdle",
+          "wallJump", "climbIdle",   "climbUp", "climbDown",     "pushIdle",      "push",
+          "pullIdle", "pull",        "swim",    "swimIdle",      "edgeClimb",     "edgeIdle",
+          "skid",     "celebration", "hitBig",  "pistolFarIdle", "pistolFarShoot"},
+         "VezarAro",
+         {"reset"}},
+        {"Anim/PrototypeWalker", {"walk2", "hit1", "hitBig"}, "", {"reset"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -32,6 +44,7 @@ TEST_F(SkeletonTemplatesTest, EveryAnimationShowsItsFrames) {
         auto* skeleton = o->getComponent<SkeletonAnimation>();
         auto* drawer = o->getComponent<MeshRenderer>();
         ASSERT_TRUE(skeleton && drawer);
+        skeleton->setSkin(c.skin);
         for (const auto& name : c.animations) {
             SCOPED_TRACE(name);
             auto entry = skeleton->state().setAnimation(0, name, false);
@@ -41,8 +54,13 @@ TEST_F(SkeletonTemplatesTest, EveryAnimationShowsItsFrames) {
                 EXPECT_TRUE(drawer->shown()[0]);
             }
         }
+        for (const auto& name : c.blank) {
+            skeleton->state().setAnimation(0, name, false);
+            frames(1);
+            EXPECT_TRUE(drawer->shown().empty() || !drawer->shown()[0]) << name;
+        }
         EXPECT_TRUE(log.lines().empty());
-        EXPECT_EQ(skeleton->animations().size(), c.animations.size());
+        EXPECT_EQ(skeleton->animations().size(), c.animations.size() + c.blank.size());
         engine->destroy(*o);
     }
 }

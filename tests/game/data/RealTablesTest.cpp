@@ -26,7 +26,8 @@ protected:
 
 TEST_F(RealTablesTest, UnitRecordsGiveFiniteValuesForEveryPropertyAtEveryLevel) {
     JsonAsset<UnitData>::Load(true);
-    const std::set<std::string> expected{"Player", "Train", "TrainCarriage", "PigMan", "TreeMonster"};
+    const std::set<std::string> expected{"Player", "Train",       "TrainCarriage",
+                                         "PigMan", "TreeMonster", "PrototypeWalker"};
     std::set<std::string> ids;
     for (const auto& [id, record] : *JsonAsset<UnitData>::Dic) {
         ids.insert(id);
@@ -62,6 +63,19 @@ TEST_F(RealTablesTest, FirstChapterSpawnsBothMonstersAtEveryGameLevel) {
         for (const auto& item : weight.List) EXPECT_TRUE(JsonAsset<UnitData>::Get(item.Value)) << item.Value;
         EXPECT_GT(chapter->SpawnTimeValue, 0);
         EXPECT_GE(chapter->SpawnCountValue, 1);
+    }
+}
+
+TEST_F(RealTablesTest, ThePrototypeChapterSpawnsNobodyAndItsWalkerIsAPooledMonster) {
+    JsonAsset<UnitData>::Load(true);
+    EXPECT_EQ(JsonAsset<UnitData>::Get("PrototypeWalker")->UnitType, UnitType::Monster);
+    auto chapter = JsonAsset<Chapter>::Get("Chapter_Prototype");
+    ASSERT_TRUE(chapter);
+    chapter->Level = 0;
+    for (int level = 1; level <= 10; ++level) {
+        EXPECT_TRUE(chapter->GetWeight(level).List.empty()) << level;
+        EXPECT_EQ(chapter->SpawnCountValue, 0) << level;
+        EXPECT_GT(chapter->SpawnTimeValue, 0) << level;
     }
 }
 

@@ -7,18 +7,20 @@
 using namespace platform;
 
 // The pool manager of the battle scene with the game's own templates.
-TEST_F(BattleTest, TheGamesPoolsFillInSixFramesAndEveryTemplateGoesOutAndBack) {
+TEST_F(BattleTest, TheGamesPoolsFillOnePerFrameAndEveryTemplateGoesOutAndBack) {
     PoolManager& pools = *PoolManager::GetInstance();
     std::set<std::string> names, units;
     for (const auto& [name, pool] : pools.PrefabPools()) names.insert(name);
     for (const auto& [id, pool] : pools.UnitPools()) units.insert(id);
     EXPECT_EQ(names, (std::set<std::string>{"Bullet", "Exp", "Shard", "Missile3"}));
-    EXPECT_EQ(units, (std::set<std::string>{"PigMan", "TreeMonster"}));
+    // Every monster record has its pool, the prototype's walker too.
+    EXPECT_EQ(units, (std::set<std::string>{"PigMan", "TreeMonster", "PrototypeWalker"}));
+    const int poolCount = 7;
 
     LogCapture log;
     pools.ProcessPrePool();
-    for (int frame = 1; frame < 6; ++frame) {
-        EXPECT_FLOAT_EQ(pools.PreProcess, frame / 6.0f);
+    for (int frame = 1; frame < poolCount; ++frame) {
+        EXPECT_FLOAT_EQ(pools.PreProcess, static_cast<float>(frame) / poolCount);
         frames(1);
     }
     EXPECT_EQ(pools.PreProcess, 1.0f);

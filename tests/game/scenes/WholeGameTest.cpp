@@ -62,7 +62,7 @@ TEST_F(GameFlowTest, TheGameStartsInTheMenuAndStartLeadsThroughTheLoadingScreenI
     ASSERT_EQ(scene(), 1);
     PoolManager& pools = *PoolManager::GetInstance();
     const size_t poolCount = pools.PrefabPools().size() + pools.UnitPools().size();
-    ASSERT_EQ(poolCount, 6u); // Bullet, Exp, Shard, Missile3 and the two monsters
+    ASSERT_EQ(poolCount, 7u); // Bullet, Exp, Shard, Missile3, the two monsters and the prototype walker
     // One pool a frame, the bar following; then the battle, held at 90 % until a key.
     std::vector<std::string> statuses;
     for (int i = 0; i < 20 && loading()->Progress() < 1; ++i) {

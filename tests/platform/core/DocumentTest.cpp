@@ -1,3 +1,7 @@
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/Log.h"
 #include "support/EngineFixture.h"
 #include "support/TempResources.h"
 
@@ -124,6 +128,35 @@ TEST_F(DocumentTest, ScenesLoadAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     auto& spawned = *engine->activeScene()->roots[1];
     EXPECT_EQ(spawned.name(), "Spawned");
     EXPECT_EQ(spawned.getComponent<DocProbe>()->count, 7);
+}
+
+TEST_F(DocumentTest, UnloadListenersHearEachSwitchOnceTheScenesLeftAreGone) {
+    res.write("Scenes/0 Menu.json", R"({"objects": [{"name": "MenuThing"}]})");
+    res.write("Scenes/1 Next.json", R"({"objects": [{"name": "NextThing"}]})");
+    engine->scenes().setBuildList({"0 Menu", "1 Next"});
+    ASSERT_TRUE(engine->scenes().loadNow(0));
+    Ref<SceneObject> menuThing(engine->activeScene()->roots.front().get());
+    auto& keeper = *make("Keeper").addComponent<DocProbe>();
+    engine->keepAcrossLoads(keeper.object());
+    auto& goner = *make("Goner").addComponent<DocProbe>();
+    engine->keepAcrossLoads(goner.object());
+    std::vector<bool> heard; // whether the old scene's object was gone at each call
+    int gonerCalls = 0;
+    engine->scenes().addUnloadListener({keeper, [] { throw std::runtime_error("broken"); }});
+    engine->scenes().addUnloadListener({keeper, [&] { heard.push_back(!menuThing); }});
+    engine->scenes().addUnloadListener({goner, [&] { ++gonerCalls; }});
+    engine->destroy(goner);
+    frames(1);
+
+    LogCapture log;
+    Scenes::load(1);
+    frames(1);
+    Scenes::load(0);
+    frames(1);
+    EXPECT_EQ(heard, (std::vector<bool>{true, true}));
+    EXPECT_EQ(gonerCalls, 0); // its component went before the first switch
+    EXPECT_EQ(log.count(LogLevel::Error), 2u);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "A scene unload listener failed: broken"));
 }
 
 TEST_F(DocumentTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

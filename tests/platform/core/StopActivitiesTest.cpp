@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/MaterialOwner.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 #include "support/EngineFixture.h"
@@ -8,6 +9,11 @@
 using namespace platform;
 
 namespace {
+struct TintedDrawer : Component, MaterialOwner {
+    Material own;
+    Material& material() override { return own; }
+};
+
 struct Busy : Component {
     int ticks = 0;
     int steps = 0;
@@ -46,18 +52,24 @@ TEST_F(EngineTest, StoppingATreesActivitiesEndsItsRoutinesTimedCallsAndTweensAnd
         .append(Tweens::scale(other, 2, 0.5f))
         .append(Tweens::scale(child, 2, 0.5f))
         .onComplete([&sequenceDone] { sequenceDone = true; });
+    // A flash of the child's own material, as a hit starts it.
+    TintedDrawer& drawer = *child.addComponent<TintedDrawer>();
+    bool flashDone = false;
+    Tweens::materialColor(drawer, "_Tint", {1, 0, 0, 1}, 5).onComplete([&flashDone] { flashDone = true; });
     runUntil(0.5);
-    ASSERT_EQ(engine->system<TweenSystem>().playingCount(), 4u);
+    ASSERT_EQ(engine->system<TweenSystem>().playingCount(), 5u);
 
     engine->stopActivities(root);
     const Vec3 stoppedAt = child.localPosition();
+    const Color flashedTo = drawer.own.getColor("_Tint");
     const int ticks = onChild.ticks, steps = onChild.steps;
     runUntil(6);
     EXPECT_EQ(onRoot.steps + onChild.steps, steps * 2);
     EXPECT_EQ(onChild.ticks, ticks);
     EXPECT_EQ(onRoot.ticks, ticks);
     EXPECT_EQ(child.localPosition(), stoppedAt);
-    EXPECT_FALSE(rootDone || childDone || sequenceDone); // killed where they stood, not completed
+    EXPECT_EQ(drawer.own.getColor("_Tint"), flashedTo);
+    EXPECT_FALSE(rootDone || childDone || sequenceDone || flashDone); // killed where they stood, not completed
     EXPECT_TRUE(otherDone);
     EXPECT_GT(elsewhere.ticks, ticks);
     EXPECT_GT(elsewhere.steps, steps);

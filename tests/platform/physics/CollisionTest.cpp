@@ -70,6 +70,42 @@ TEST_F(CollisionTest, KinematicBodiesTouchDynamicOnesButNotEachOther) {
     EXPECT_EQ(count("otherEnemy triggerEnter enemy"), 0u);
 }
 
+// A kinematic body is left out of Box2D's pairing while no dynamic solid may meet it; a solid
+// one goes back in as soon as one may, and its contacts go on through both changes.
+TEST_F(CollisionTest, AKinematicSolidMeetsDynamicSolidsThatComeLaterAndKeepsItsTriggerContacts) {
+    SceneObject& gate = object("gate", {0, 0});
+    body(gate, BodyType2D::Kinematic);
+    circle(gate, 0.5f);
+    SceneObject& zone = object("zone", {0.5f, 0});
+    body(zone, BodyType2D::Dynamic);
+    circle(zone, 0.5f, true);
+    steps(2);
+    EXPECT_EQ(count("gate triggerEnter zone"), 1u);
+    // The gate's touch with the zone goes on through each change: no second enter, no exit.
+    auto touchWentOn = [&] { return count("gate triggerEnter zone") == 0 && count("gate triggerExit zone") == 0; };
+
+    take();
+    SceneObject& ball = object("ball", {-3, 0});
+    Body2D& ballBody = body(ball, BodyType2D::Dynamic);
+    circle(ball, 0.5f);
+    ballBody.setVelocity({10, 0});
+    ASSERT_TRUE(stepUntil("ball collisionEnter gate"));
+    EXPECT_EQ(count("gate collisionEnter ball"), 1u);
+    EXPECT_LT(ball.position().x, -0.9f); // held off by the gate, which Box2D solves now
+    EXPECT_TRUE(touchWentOn());
+
+    take();
+    ball.setActive(false);
+    steps(3);
+    EXPECT_EQ(count("gate triggerStay zone"), 3u);
+    EXPECT_TRUE(touchWentOn());
+
+    take();
+    gate.setPosition({5, 0, 0});
+    steps(1);
+    EXPECT_EQ(count("gate triggerExit zone"), 1u);
+}
+
 TEST_F(CollisionTest, FullKinematicContactsReachKinematicAndStaticColliders) {
     SceneObject& camera = object("camera", {0, 0});
     body(camera, BodyType2D::Kinematic).setFullKinematicContacts(true);

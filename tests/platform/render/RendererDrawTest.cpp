@@ -45,6 +45,21 @@ TEST_F(RendererDrawTest, DrawsBySortingOrderThenByWhenEnabled) {
     EXPECT_EQ(drawnNames(), (std::vector<std::string>{"tied", "back", "front"}));
 }
 
+TEST_F(RendererDrawTest, FramesNobodySeesAreNotDrawnAndTheLastDrawnStays) {
+    drawer("first");
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first"}));
+    const uint64_t presented = backend.framesPresented();
+
+    backend.setShowingFrames(false);
+    drawer("second");
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first"}));
+    EXPECT_EQ(backend.framesPresented(), presented);
+
+    backend.setShowingFrames(true);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(backend.framesPresented(), presented + 1);
+}
+
 TEST_F(RendererDrawTest, HiddenDrawersAreLeftOut) {
     auto& disabled = drawer("disabled");
     auto& parent = make("parent");
