@@ -82,6 +82,7 @@ int runHeadless(const Options& options) {
     auto shots = options.screenshots;
     int nextSecond = 1;
     int exitCode = 0;
+    bool overShown = false;
     for (;;) {
         backend.setShowingFrames(shotMayBeDue(shots, engine, backend));
         engine.runFrame();
@@ -101,9 +102,13 @@ int runHeadless(const Options& options) {
             printed = true;
         }
         if (battleOver()) {
-            // The game is over: one last line shows it, then the run ends.
-            if (!printed) std::printf("%s\n", statusLine(static_cast<int>(t + kSlack)).c_str());
-            break;
+            // The game is over: one line shows it. The run ends there unless the input script
+            // goes on (a tap on the game-over page's buttons).
+            if (!printed && !overShown) std::printf("%s\n", statusLine(static_cast<int>(t + kSlack)).c_str());
+            overShown = true;
+            if (!backend.hasPendingInput()) break;
+        } else {
+            overShown = false;
         }
         if (t + kSlack >= options.seconds || engine.quitRequested()) break;
         if (backend.runTime() > options.seconds + kPausedRunLimit) {

@@ -34,7 +34,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/SdlHandles.h"
-#include "tests/support/CountingOperatorNew.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace platform;
 

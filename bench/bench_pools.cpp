@@ -16,7 +16,7 @@
 #include "platform/core/JsonValue.h"
 #include "platform/core/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/support/CountingOperatorNew.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace platform;
 

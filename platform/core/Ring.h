@@ -12,12 +12,13 @@ class Ring {
 public:
     class const_iterator {
     public:
-        using iterator_category = std::forward_iterator_tag;
+        using iterator_category = std::bidirectional_iterator_tag;
         using value_type = T;
         using difference_type = std::ptrdiff_t;
         using pointer = const T*;
         using reference = const T&;
 
+        const_iterator() = default;
         const_iterator(const Ring& ring, size_t index) : ring_(&ring), index_(index) {}
         const T& operator*() const { return (*ring_)[index_]; }
         const T* operator->() const { return &(*ring_)[index_]; }
@@ -30,11 +31,20 @@ public:
             ++index_;
             return was;
         }
+        const_iterator& operator--() {
+            --index_;
+            return *this;
+        }
+        const_iterator operator--(int) {
+            const_iterator was = *this;
+            --index_;
+            return was;
+        }
         bool operator==(const const_iterator& o) const { return ring_ == o.ring_ && index_ == o.index_; }
 
     private:
-        const Ring* ring_;
-        size_t index_;
+        const Ring* ring_ = nullptr;
+        size_t index_ = 0;
     };
 
     explicit Ring(size_t capacity) { slots_.reserve(capacity); }
@@ -60,6 +70,8 @@ public:
     const T& back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {*this, 0}; }
     const_iterator end() const { return {*this, size()}; }
+    std::reverse_iterator<const_iterator> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<const_iterator> rend() const { return std::reverse_iterator(begin()); }
 
 private:
     std::vector<T> slots_;

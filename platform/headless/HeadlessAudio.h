@@ -59,6 +59,7 @@ private:
     std::string_view kept(std::string_view name);
 
     std::vector<Voice> voices_;
+    std::vector<int> freeVoices_; // destroyed voices, whose places new ones take
     std::set<std::string, std::less<>> names_;
     Ring<Event> events_{kKeptEvents};
     std::map<std::string_view, size_t> plays_; // by clip path

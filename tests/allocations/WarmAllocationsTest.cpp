@@ -23,7 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectBox.h"
 #include "platform/ui/TextLabel.h"
-#include "support/CountingOperatorNew.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 #include "support/TempResources.h"
 

@@ -9,7 +9,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/render/MeshRenderer.h"
-#include "support/AllocationCounter.h"
+#include "support/AllocationCounting.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
