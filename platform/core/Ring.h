@@ -47,10 +47,11 @@ public:
         size_t index_ = 0;
     };
 
-    explicit Ring(size_t capacity) { slots_.reserve(capacity); }
+    explicit Ring(size_t capacity) : capacity_(capacity) { slots_.reserve(capacity); }
 
     void push_back(T value) {
-        if (slots_.size() < slots_.capacity()) {
+        if (capacity_ == 0) return;
+        if (slots_.size() < capacity_) {
             slots_.push_back(std::move(value));
             return;
         }
@@ -74,6 +75,7 @@ public:
     std::reverse_iterator<const_iterator> rend() const { return std::reverse_iterator(begin()); }
 
 private:
+    size_t capacity_;
     std::vector<T> slots_;
     size_t oldest_ = 0;
 };
