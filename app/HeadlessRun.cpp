@@ -73,6 +73,8 @@ bool shotMayBeDue(const std::vector<Options::Screenshot>& shots, const Engine& e
 } // namespace
 
 int runHeadless(const Options& options) {
+    // Whole status lines, also into a file or pipe shared with the log on stderr.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     HeadlessBackend backend(1.0 / options.fps);
     if (!options.inputFile.empty() && !readScript(options.inputFile, backend)) return 2;
     Engine engine(backend);

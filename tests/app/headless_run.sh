@@ -214,6 +214,10 @@ full-game)
   [[ $(sed -n 2p <<<"$after") == *' nogame=1 scene=0' ]] || fail "not in the menu after the second loss: $after"
   [[ $(tail -n 1 "$out") == *' nogame=1 scene=0' ]] || fail "last line: $(tail -n 1 "$out")"
   if grep -q '^\[error\]\|^\[exception\]' "$work/err"; then fail "errors: $(grep -m 3 '^\[e' "$work/err")"; fi
+  # Into one file with the log (make demo > file 2>&1) the status lines still come whole.
+  "$app" --headless --seconds 600 --input "$SHARDLINE_RESOURCES/demo/full-game.txt" >"$work/both" 2>&1
+  broken=$(grep -v -e '^status t=' -e '^\[' "$work/both" | head -n 2)
+  [ -z "$broken" ] || fail "status lines broken by the log: $broken"
   ;;
 *)
   fail "unknown check '$check'"
