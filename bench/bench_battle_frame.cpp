@@ -289,6 +289,7 @@ void BM_BattleFrameWindowDrawing(benchmark::State& state) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     std::unique_ptr<SdlBackend> window;
     try {
         window = std::make_unique<SdlBackend>("Shardline", SDL_Point{1080, 1920});
