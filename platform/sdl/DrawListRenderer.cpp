@@ -25,7 +25,7 @@ SDL_Color opaque(Color c) { return toSdlColor({c.r, c.g, c.b, 1}); }
 } // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer), sized_(renderer), texts_(renderer) {}
 
 void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -100,18 +100,35 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     if (!(std::abs(pixel.x) < kFarPixels && std::abs(pixel.y) < kFarPixels && reach < kFarPixels)) return;
     if (pixel.x + reach < 0 || pixel.y + reach < 0 || pixel.x - reach > areaSize_.x || pixel.y - reach > areaSize_.y)
         return;
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     double angle = -double(d.rotationDegrees); // SDL turns clockwise on a y-down screen
     if (!std::isfinite(angle)) return;
-    auto copy = [&](SDL_Texture* t, Color color) {
+    auto mirrored = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    // The software renderer copies whole pixels: the picture is made at that size, and facing
+    // when upright, once.
+    bool upright = std::fmod(angle, 360.0) == 0;
+    SpriteLook look{int(dst.w), int(dst.h), upright && flipX, upright && flipY, false};
+    auto copy = [&](bool silhouette, Color color) {
         SDL_Color c = toSdlColor(color);
         if (c.a == 0) return;
+        look.silhouette = silhouette;
+        SDL_FRect at = dst;
+        SDL_RendererFlip flip = mirrored;
+        SDL_Texture* t = sized_.get(d.sprite->file, *tex, look);
+        if (t) {
+            at.w = float(look.width);
+            at.h = float(look.height);
+            if (upright) flip = SDL_FLIP_NONE;
+            // An opaque picture drawn opaque needs no blending.
+            SDL_SetTextureBlendMode(t, tex->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        } else {
+            t = silhouette ? tex->silhouette.get() : tex->image.get();
+        }
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, flip);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &at, angle, &pivotInRect, flip);
     };
-    copy(tex->image.get(), d.color);
-    copy(tex->silhouette.get(), {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
+    copy(false, d.color);
+    copy(true, {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
 }
 
 void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float outlinePixels) {

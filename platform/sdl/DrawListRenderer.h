@@ -3,6 +3,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ScreenArea.h"
+#include "platform/sdl/SizedSprites.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -46,6 +47,7 @@ private:
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
+    SizedSprites sized_;
     TextTextures texts_;
     Vec2 areaSize_; // of the frame being drawn, pixels
     std::vector<SDL_Vertex> vertices_;
