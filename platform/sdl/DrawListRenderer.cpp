@@ -113,18 +113,16 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
         look.silhouette = silhouette;
         SDL_FRect at = dst;
         SDL_RendererFlip flip = mirrored;
-        SDL_Texture* t = sized_.get(d.sprite->file, *tex, look);
+        SDL_Texture* t = sizedTexture(*d.sprite, *tex, look, c);
         if (t) {
             at.w = float(look.width);
             at.h = float(look.height);
             if (upright) flip = SDL_FLIP_NONE;
-            // An opaque picture drawn opaque needs no blending.
-            SDL_SetTextureBlendMode(t, tex->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         } else {
             t = silhouette ? tex->silhouette.get() : tex->image.get();
+            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(t, c.a);
         }
-        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t, c.a);
         SDL_RenderCopyExF(renderer_, t, nullptr, &at, angle, &pivotInRect, flip);
     };
     copy(false, d.color);
@@ -137,6 +135,7 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
         tex = sprites_.get(*d.sprite);
         if (!tex) return;
     }
+    if (tex && !d.radialFill && d.fill >= 1 && copyWholeImage(d, *tex, at, outlinePixels)) return;
     std::vector<Vec2> shape = d.radialFill ? radialFillFan(d.fill) : horizontalFill(d.fill);
     if (shape.empty()) return;
     if (colorByte(d.outline.a) > 0) {
@@ -148,6 +147,39 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
         }
     }
     drawShape(tex ? tex->image.get() : nullptr, at, shape, toSdlColor(d.color));
+}
+
+bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at,
+                                      float outlinePixels) {
+    SDL_FRect rect{at.origin.x, at.origin.y + at.axisV.y, at.axisU.x, -at.axisV.y};
+    if (!(std::abs(rect.x) < kFarPixels && std::abs(rect.y) < kFarPixels)) return false; // NaN fails too
+    SpriteLook look{int(rect.w), int(rect.h)};
+    SDL_Color color = toSdlColor(d.color), outline = toSdlColor(d.outline);
+    SDL_Texture* image = color.a ? sizedTexture(*d.sprite, tex, look, color) : nullptr;
+    look.silhouette = true;
+    SDL_Texture* silhouette = outline.a ? sizedTexture(*d.sprite, tex, look, outline) : nullptr;
+    if ((color.a && !image) || (outline.a && !silhouette)) return false;
+    rect.w = float(look.width);
+    rect.h = float(look.height);
+    if (silhouette) {
+        for (Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            SDL_FRect shifted{rect.x + offset.x * outlinePixels, rect.y + offset.y * outlinePixels, rect.w, rect.h};
+            SDL_RenderCopyF(renderer_, silhouette, nullptr, &shifted);
+        }
+    }
+    if (image) SDL_RenderCopyF(renderer_, image, nullptr, &rect);
+    return true;
+}
+
+SDL_Texture* DrawListRenderer::sizedTexture(const Sprite& sprite, const SpriteTexture& tex, SpriteLook look,
+                                            SDL_Color color) {
+    SDL_Texture* t = sized_.get(sprite.file, tex, look);
+    if (!t) return nullptr;
+    // An opaque picture drawn opaque needs no blending.
+    SDL_SetTextureBlendMode(t, tex.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
+    return t;
 }
 
 void DrawListRenderer::drawText(const UiDraw& d, const Placement& at, float fontScale) {

@@ -41,6 +41,11 @@ private:
     void drawWorldSprite(const WorldDraw& d, Vec2 center, float pixelsPerUnit);
     void drawImage(const UiDraw& d, const Placement& at, float outlinePixels);
     void drawText(const UiDraw& d, const Placement& at, float fontScale);
+    // A whole sprite image and its outline as plain copies of pictures made at their size;
+    // false, with nothing drawn, when there are none.
+    bool copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at, float outlinePixels);
+    // The sprite's picture made for a look, modulated by the colour; none when there is none.
+    SDL_Texture* sizedTexture(const Sprite& sprite, const SpriteTexture& tex, SpriteLook look, SDL_Color color);
     // Fills a convex polygon of unit-square points (a fan from its first point), texturing it
     // from the same place of the texture. Skips what lies off the area or is not finite.
     void drawShape(SDL_Texture* texture, const Placement& at, const std::vector<Vec2>& fan, SDL_Color color);

@@ -15,13 +15,7 @@ WorldDraw drawOf(SpriteRef sprite, Vec2 position = {}, int order = 0) {
 }
 } // namespace
 
-// Each case under both of SDL's scalings: nearest, as the offscreen pictures scale, and linear,
-// as the window does, whose sprites are made at the size and facing they are drawn at.
-class WorldDrawTest : public PictureTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    WorldDrawTest() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, GetParam()); }
-    ~WorldDrawTest() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
-};
+using WorldDrawTest = ScalingPictureTest;
 INSTANTIATE_TEST_SUITE_P(Scaling, WorldDrawTest, ::testing::Values("nearest", "linear"));
 
 TEST_P(WorldDrawTest, ClearsWithTheCameraBackground) {
