@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "platform/core/WholeNumber.h"
@@ -103,27 +104,25 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     double angle = -double(d.rotationDegrees); // SDL turns clockwise on a y-down screen
     if (!std::isfinite(angle)) return;
     auto mirrored = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-    // The software renderer copies whole pixels: the picture is made at that size, and facing
-    // when upright, once.
-    bool upright = std::fmod(angle, 360.0) == 0;
-    SpriteLook look{int(dst.w), int(dst.h), upright && flipX, upright && flipY, false};
+    // The software renderer copies whole pixels: the picture is made at that size, facing and
+    // turn once.
+    double turn = std::fmod(angle, 360.0);
+    if (turn < 0) turn += 360;
+    SpriteLook look{int(dst.w), int(dst.h), flipX, flipY, false, turn};
     auto copy = [&](bool silhouette, Color color) {
         SDL_Color c = toSdlColor(color);
         if (c.a == 0) return;
         look.silhouette = silhouette;
-        SDL_FRect at = dst;
-        SDL_RendererFlip flip = mirrored;
-        SDL_Texture* t = sizedTexture(*d.sprite, *tex, look, c);
-        if (t) {
-            at.w = float(look.width);
-            at.h = float(look.height);
-            if (upright) flip = SDL_FLIP_NONE;
-        } else {
-            t = silhouette ? tex->silhouette.get() : tex->image.get();
-            SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(t, c.a);
+        if (SDL_Texture* t = sizedTexture(*d.sprite, *tex, look, c)) {
+            SDL_FRect at = turn == 0 ? SDL_FRect{dst.x, dst.y, float(look.width), float(look.height)}
+                                     : turnedPlace(t, pixel, look, pivotInRect);
+            SDL_RenderCopyF(renderer_, t, nullptr, &at);
+            return;
         }
-        SDL_RenderCopyExF(renderer_, t, nullptr, &at, angle, &pivotInRect, flip);
+        SDL_Texture* t = silhouette ? tex->silhouette.get() : tex->image.get();
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, mirrored);
     };
     copy(false, d.color);
     copy(true, {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
@@ -169,6 +168,17 @@ bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex,
     }
     if (image) SDL_RenderCopyF(renderer_, image, nullptr, &rect);
     return true;
+}
+
+SDL_FRect DrawListRenderer::turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look,
+                                        SDL_FPoint pivotInRect) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
+    // The sprite's centre turns about the pivot with it.
+    double a = look.degrees * (std::numbers::pi / 180), c = std::cos(a), s = std::sin(a);
+    double dx = look.width / 2.0 - pivotInRect.x, dy = look.height / 2.0 - pivotInRect.y;
+    double x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+    return {float(x - w / 2.0), float(y - h / 2.0), float(w), float(h)};
 }
 
 SDL_Texture* DrawListRenderer::sizedTexture(const Sprite& sprite, const SpriteTexture& tex, SpriteLook look,

@@ -7,19 +7,22 @@
 namespace platform {
 
 // How a sprite's picture lands on the target: its size in whole pixels, mirrored or not, in
-// its colours or as its silhouette.
+// its colours or as its silhouette, turned clockwise on the screen by degrees (0 to 360) about
+// its centre after mirroring.
 struct SpriteLook {
     int width = 0;
     int height = 0;
     bool flipX = false;
     bool flipY = false;
     bool silhouette = false;
+    double degrees = 0;
     bool operator==(const SpriteLook&) const = default;
 };
 
-// Sprites' pictures made once at the size and facing they are drawn at, so that drawing one is
-// a plain copy. SDL's software renderer otherwise scales, and mirrors, the picture again at
-// every copy, into a new surface each time. Made for linearly scaled textures (the window's),
+// Sprites' pictures made once at the size, facing and turn they are drawn at, so that drawing
+// one is a plain copy. SDL's software renderer otherwise scales, mirrors and turns the picture
+// again at every copy, into new surfaces each time. A turned picture is the smallest that holds
+// the turned sprite, centred on the sprite's centre. Made for linearly scaled textures (the window's),
 // as SDL scales them; nearest ones (the offscreen pictures') SDL samples while it blends, which
 // a picture made beforehand matches only to a rounding, so they are left to SDL and those
 // pictures stay exactly as they were. The least recently drawn are dropped beyond a budget of
