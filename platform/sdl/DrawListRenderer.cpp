@@ -33,7 +33,12 @@ void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The area's background covers all that a full area would clear (a whole frame's fill).
+    int targetWidth = 0, targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    bool fillsTarget =
+        area.x <= 0 && area.y <= 0 && area.x + area.width >= targetWidth && area.y + area.height >= targetHeight;
+    if (!fillsTarget || area.width <= 0 || area.height <= 0) SDL_RenderClear(renderer_);
     if (area.width <= 0 || area.height <= 0) return;
 
     SDL_Rect viewport{area.x, area.y, area.width, area.height};

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/DrawListRenderer.h"
 
 using namespace platform;
 
@@ -171,4 +172,25 @@ TEST_P(WorldDrawTest, SkipsBrokenDrawsAndKeepsTheRest) {
     EXPECT_TRUE(near(at(50, 100), rgba(kGreen)));
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.contains(LogLevel::Error, "The sprite 'Img/Missing' could not be loaded"));
+}
+
+TEST(DrawListRendererTest, LetterboxBarsAreBlackAndAFullAreaLeavesNothingOfTheFrameBefore) {
+    SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 100, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SDL_FillRect(target.get(), nullptr, 0xFFFFFFFF); // what was there before
+    DrawList draws;
+    draws.camera.background = {0.2f, 0.4f, 0.6f, 1};
+    const Rgba background = rgba(draws.camera.background);
+    DrawListRenderer painter(renderer.get());
+    painter.render(draws, {10, 20, 80, 160});
+    SDL_RenderFlush(renderer.get());
+    EXPECT_TRUE(near(pixel(target.get(), 5, 100), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(pixel(target.get(), 50, 190), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(pixel(target.get(), 50, 100), background, 0));
+
+    SDL_FillRect(target.get(), nullptr, 0xFFFFFFFF);
+    painter.render(draws, {0, 0, 100, 200});
+    SDL_RenderFlush(renderer.get());
+    for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}})
+        EXPECT_TRUE(near(pixel(target.get(), x, y), background, 0));
 }
