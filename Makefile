@@ -24,13 +24,14 @@ app: build/release/build.ninja
 play: app
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found (DISPLAY is not set): the game needs a window."; \
-	  echo "Run 'make demo' to play a battle headless instead."; \
+	  echo "Run 'make demo' to play the game headless instead."; \
 	  exit 1; \
 	fi
 	@$(APP)
 
+# The whole game headless, from the main menu through two lost battles and back.
 demo: app
-	@$(APP) --headless --seconds 30
+	@$(APP) --headless --seconds 600 --input Resources/demo/full-game.txt
 
 # Each build's tests keep the trace of one seeded battle: the two builds must have played it alike.
 test: deps

@@ -17,6 +17,8 @@ public:
 
     static void AddOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback);
     static void RemoveOnGameLevelChangeCallback(IOnGameLevelChangeCallback* callback);
+    // The listeners in the set, those destroyed without leaving included until the next change.
+    static size_t LevelListenerCount() { return m_Callbacks.size(); }
 
     int CurrentGameLevel() const { return currentGameLevel; }
     void SetCurrentGameLevel(int value);

@@ -1,5 +1,6 @@
 #include "GameTypes.h"
 
+#include "AnalyticsStartup.h"
 #include "Battle.h"
 #include "Boom.h"
 #include "BoomImpactPool.h"
@@ -14,9 +15,12 @@
 #include "Enemy/TreeMonster/TreeMonsterController.h"
 #include "Exp.h"
 #include "ExpCollectForceField.h"
+#include "FPS.h"
 #include "GameManager.h"
 #include "HitBox.h"
 #include "Level/EnemyLevelData.h"
+#include "Loading.h"
+#include "Login.h"
 #include "Missile.h"
 #include "Player/PlayerAnimationController.h"
 #include "Player/PlayerController.h"
@@ -29,6 +33,7 @@
 #include "Prototype/LevelRestart.h"
 #include "Prototype/Player.h"
 #include "Prototype/TargetScript.h"
+#include "ResourceManager.h"
 #include "SoundManager.h"
 #include "Train/Anchor.h"
 #include "Train/ShardManager.h"
@@ -43,7 +48,10 @@
 #include "Train/TrainWeapon/TrainWeaponMissile.h"
 #include "UI/JoyStick.h"
 #include "UI/UIBaseController.h"
+#include "UI/UIDeathOption.h"
+#include "UI/UIImgReplacer.h"
 #include "UI/UIManager.h"
+#include "UI/UIStartMenu.h"
 #include "UI/UIUpgradeController.h"
 #include "UI/UIUpgradeSlot.h"
 #include "Unit/UnitInfo.h"
@@ -54,6 +62,7 @@ using platform::ComponentRegistry;
 using platform::DataAssetRegistry;
 
 void registerGameTypes() {
+    ComponentRegistry::add<AnalyticsStartup>("AnalyticsStartup");
     ComponentRegistry::add<Battle>("Battle");
     ComponentRegistry::add<Boom>("Boom");
     ComponentRegistry::add<BoomImpactPool>("BoomImpactPool");
@@ -68,11 +77,15 @@ void registerGameTypes() {
     ComponentRegistry::add<TreeMonsterController>("TreeMonsterController");
     ComponentRegistry::add<Exp>("Exp");
     ComponentRegistry::add<ExpCollectForceField>("ExpCollectForceField");
+    ComponentRegistry::add<FPS>("FPS");
     ComponentRegistry::add<GameManager>("GameManager");
     ComponentRegistry::add<HitBox>("HitBox");
+    ComponentRegistry::add<Loading>("Loading");
+    ComponentRegistry::add<Login>("Login");
     ComponentRegistry::add<Missile>("Missile");
     ComponentRegistry::add<PlayerAnimationController>("PlayerAnimationController");
     ComponentRegistry::add<PlayerController>("PlayerController");
+    ComponentRegistry::add<ResourceManager>("ResourceManager");
     ComponentRegistry::add<SoundManager>("SoundManager");
     ComponentRegistry::add<Anchor>("Anchor");
     ComponentRegistry::add<ShardManager>("ShardManager");
@@ -85,7 +98,10 @@ void registerGameTypes() {
     ComponentRegistry::add<TrainWeaponMissile>("TrainWeaponMissile");
     ComponentRegistry::add<JoyStick>("JoyStick");
     ComponentRegistry::add<UIBaseController>("UIBaseController");
+    ComponentRegistry::add<UIDeathOption>("UIDeathOption");
+    ComponentRegistry::add<UIImgReplacer>("UIImgReplacer");
     ComponentRegistry::add<UIManager>("UIManager");
+    ComponentRegistry::add<UIStartMenu>("UIStartMenu");
     ComponentRegistry::add<UIUpgradeController>("UIUpgradeController");
     ComponentRegistry::add<UIUpgradeSlot>("UIUpgradeSlot");
     ComponentRegistry::add<UnitInfo>("UnitInfo");

@@ -73,6 +73,8 @@ bool shotMayBeDue(const std::vector<Options::Screenshot>& shots, const Engine& e
 } // namespace
 
 int runHeadless(const Options& options) {
+    // Whole status lines, also into a file or pipe shared with the log on stderr.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     HeadlessBackend backend(1.0 / options.fps);
     if (!options.inputFile.empty() && !readScript(options.inputFile, backend)) return 2;
     Engine engine(backend);
@@ -82,6 +84,7 @@ int runHeadless(const Options& options) {
     auto shots = options.screenshots;
     int nextSecond = 1;
     int exitCode = 0;
+    bool overShown = false;
     for (;;) {
         backend.setShowingFrames(shotMayBeDue(shots, engine, backend));
         engine.runFrame();
@@ -101,9 +104,13 @@ int runHeadless(const Options& options) {
             printed = true;
         }
         if (battleOver()) {
-            // The game is over: one last line shows it, then the run ends.
-            if (!printed) std::printf("%s\n", statusLine(static_cast<int>(t + kSlack)).c_str());
-            break;
+            // The game is over: one line shows it. The run ends there unless the input script
+            // goes on (a tap on the game-over page's buttons).
+            if (!printed && !overShown) std::printf("%s\n", statusLine(static_cast<int>(t + kSlack)).c_str());
+            overShown = true;
+            if (!backend.hasPendingInput()) break;
+        } else {
+            overShown = false;
         }
         if (t + kSlack >= options.seconds || engine.quitRequested()) break;
         if (backend.runTime() > options.seconds + kPausedRunLimit) {

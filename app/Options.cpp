@@ -27,7 +27,8 @@ const char* Options::usage() {
            "  --fps F             headless frames per second (default 60)\n"
            "  --screenshot T:PATH write the frame at game time T as a PNG (headless)\n"
            "  --screenshot-run T:PATH  the same at run time T (pauses included, as input scripts count)\n"
-           "  --scene NAME        start in this scene of the build list\n";
+           "  --scene NAME        start in this scene of the build list, by name or build index\n"
+           "                      (default: 0, the main menu)\n";
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {

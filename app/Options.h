@@ -16,7 +16,7 @@ struct Options {
     std::string inputFile;
     std::vector<Screenshot> screenshots;
     double fps = 60;
-    std::string scene; // scene to start in; empty: the game's own choice
+    std::string scene; // scene to start in, by name or build index; empty: the main menu
     bool help = false;
 
     // Parses argv; on failure error says what is wrong.

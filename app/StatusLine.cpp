@@ -7,6 +7,7 @@
 
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
+#include "Loading.h"
 #include "PlayerAttr.h"
 #include "Prototype/Enemy.h"
 #include "UI/UIBaseController.h"
@@ -56,6 +57,18 @@ std::string topPage() {
     return top ? std::string(NameOf(top->UIType).value_or("?")) : "none";
 }
 
+// The scene shown, and on the loading screen the bar's value.
+std::string sceneFields() {
+    platform::Engine& engine = platform::Engine::current();
+    std::string fields = " scene=" + std::to_string(engine.scenes().activeIndex());
+    if (const Loading* loading = engine.findFirst<Loading>()) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.2g", loading->Progress());
+        fields += std::string(" loading=") + value;
+    }
+    return fields;
+}
+
 // The side-view prototype's walkers that are out and not dead, in every loaded scene (a pooled
 // one rides with the kept objects).
 int standingWalkers() {
@@ -92,7 +105,7 @@ bool battleOver() {
 std::string statusLine(int seconds) {
     std::string line = "status t=" + std::to_string(seconds);
     GameManager* game = GameManager::Singleton();
-    if (!game) return line + " nogame=1";
+    if (!game) return line + " nogame=1" + sceneFields();
     line += " clock=\"" + game->ClockText() + "\"";
     line += " level=" + std::to_string(game->CurrentGameLevel());
     line += " paused=" + std::to_string(game->IsPauseGame() ? 1 : 0);
@@ -106,5 +119,5 @@ std::string statusLine(int seconds) {
     UpgradeManager* book = UpgradeManager::Current();
     line += " upgrades=" + std::to_string(book ? book->TakenCount() : 0);
     line += prototypeFields(*game);
-    return line;
+    return line + sceneFields();
 }

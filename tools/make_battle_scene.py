@@ -5,17 +5,18 @@ references between objects consistent. Standard library only.
 
     python3 tools/make_battle_scene.py [resources folder]
 """
-import json
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from scene_doc import (box, call, comp, label, persistent_managers, ref, stretch, text_button, ui_sprite,  # noqa: E402
+                       write_scene)
 
 # Physics layers, as Resources/Settings/Physics.json names them.
 PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
 TRAIN, SHARE_ZONE = 9, 13
 
-EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath", "UpgradePage",
-           "TurretShot", "PlayerDeath", "Win", "AutoAttack", "HitLands", "ButtonB"]
 FACINGS = ["Up", "Down", "Left", "Right"]
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
 EDGE_THICKNESS = 4
@@ -39,34 +40,11 @@ HEADINGS = ["Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "Dow
 CAR_ORDER = 800
 
 
-def comp(kind, **fields):
-    return {"type": kind, "fields": fields} if fields else {"type": kind}
-
-
-def ref(object_id):
-    return {"ref": object_id}
-
-
-def box(anchor_min, anchor_max, pivot, position, size):
-    return comp("RectBox", anchorMin=anchor_min, anchorMax=anchor_max, pivot=pivot,
-                anchoredPosition=position, sizeDelta=size)
-
-
-def stretch(*components, **fields):
-    return {"components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])] + list(components), **fields}
-
-
 def managers():
-    return [
-        {"name": "SoundManager", "components": [comp(
-            "SoundManager",
-            audioClips=["Audio/Effect%02d_%s" % (i, name) for i, name in enumerate(EFFECTS)],
-            sceneAudioClips=["Audio/Music00_Menu", "Audio/Music01_Battle"],
-            musicVolume=0.2, soundVolume=1)]},
-        {"name": "PoolManager", "components": [comp(
-            "PoolManager", PrefabResourceName=["Bullet", "Exp", "Shard", "Missile3"])]},
+    # The persistent ones too, for a game started here: a copy from the main menu makes these go.
+    return persistent_managers() + [
         {"name": "Battle", "components": [comp("Battle")]},
-        {"name": "GameManager", "components": [comp(
+        {"name": "GameManager", "id": "gameManager", "components": [comp(
             "GameManager", Player=ref("player"), Train=ref("locomotive"), GameStick=ref("controls"),
             timeText=ref("clock"), winGameObject=ref("win"), EnemyRangeMin=5, EnemyRangeMax=15, maxGameLevel=10)]},
         {"name": "EnemyManager", "components": [comp(
@@ -77,7 +55,8 @@ def managers():
             shardMoveSpeed=15, timeBetweenShard=0.55)]},
         {"name": "UIManager", "components": [comp(
             "UIManager", hud=ref("hud"), healthFill=ref("health"), trainExpFill=ref("trainExp"),
-            waveCountText=ref("wave"), playerUpgradeUi=ref("playerUpgrade"), trainUpgradeUi=ref("trainUpgrade"))]},
+            waveCountText=ref("wave"), playerUpgradeUi=ref("playerUpgrade"), trainUpgradeUi=ref("trainUpgrade"),
+            deathScene=ref("gameOver"))]},
     ]
 
 
@@ -290,9 +269,7 @@ def ui():
             {"name": "Wave", "id": "wave", "components": [
                 box([1, 1], [1, 1], [1, 1], [-40, -150], [300, 80]),
                 comp("TextLabel", text="Wave 1", fontSize=56, align="Right", raycastTarget=False)]}]},
-        {"name": "Win", "id": "win", "active": False, "components": [
-            box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 200], [1000, 200]),
-            comp("TextLabel", text="You survived!", fontSize=110, color="#FFE070", raycastTarget=False)]},
+        win(),
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
             {"name": "StickArea", "id": "stick", "components": [
@@ -305,7 +282,40 @@ def ui():
             button("ButtonB", "Img/UI/ButtonB", 1, [-140, 420])]},
         # Over everything else, so that a shown page takes every touch.
         upgrade_page("PlayerUpgrade", "playerUpgrade", "LEVEL UP", "Zoom", "Zoom"),
-        upgrade_page("TrainUpgrade", "trainUpgrade", "TRAIN UPGRADE", "Slide", "Slide")]}
+        upgrade_page("TrainUpgrade", "trainUpgrade", "TRAIN UPGRADE", "Slide", "Slide"),
+        game_over_page()]}
+
+
+def win():
+    """Shown when the battle is won, with the way back to the main menu: the battle stands
+    paused and nothing else goes on. Clear of the stick's area, also on a 3:4 screen."""
+    return {"name": "Win", "id": "win", "active": False, **stretch(children=[
+        label("Label", "You survived!", [0, 260], [1000, 200], 110, "#FFE070"),
+        text_button("MainMenu", "winMainMenu", "MAIN MENU", [0, 40],
+                    [call("gameManager", "GameManager", "Restart", 0)])])}
+
+
+# The game-over page's buttons, from the middle of the screen (screen pixels on a 1080 x 1920
+# screen: RETRY (540, 1060), MAIN MENU (540, 840), QUIT (540, 620); the README lists them).
+GAME_OVER_BUTTONS = [("Retry", "retry", "RETRY", 100), ("MainMenu", "mainMenu", "MAIN MENU", -120),
+                     ("Quit", "quit", "QUIT", -340)]
+
+
+def game_over_page():
+    """Over everything: the battle dimmed, the blood background that drops in from above, and
+    the rest of the page, faded in after the drop. Hidden and letting touches through until the
+    character falls."""
+    buttons = [text_button(name, object_id, text, [0, y]) for name, object_id, text, y in GAME_OVER_BUTTONS]
+    return {"name": "GameOver", "id": "gameOver", "components": [
+        box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+        comp("PanelGroup", opacity=0, interactable=False, blocksRaycasts=False),
+        comp("Image", color=[0, 0, 0, 0.5]),
+        comp("UIDeathOption", UIType="Death", entryMode="Custom", exitMode="Custom", bloodBg=ref("bloodBg"),
+             restPanelCanvasGroup=ref("gameOverRest"), restart=ref("retry"), mainMenu=ref("mainMenu"),
+             exit=ref("quit"))], "children": [
+        {"name": "BloodBackground", "id": "bloodBg", **stretch(*ui_sprite("BloodBackground"))},
+        {"name": "Rest", "id": "gameOverRest", **stretch(comp("PanelGroup", opacity=0), children=[
+            label("Heading", "YOU FELL", [0, 460], [1000, 200], 150, "#FFE070")] + buttons)}]}
 
 
 # The upgrade cards' centres, in canvas units from the page's centre (screen pixels on a
@@ -353,13 +363,8 @@ def upgrade_page(name, page_id, heading, entry, exit_mode):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "Resources")
-    scene = {"objects": managers() + world() + train() + [player(), ui()]}
-    path = os.path.join(root, "Scenes", "2 Demo.json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+    objects = managers() + world() + train() + [player(), ui()]
+    write_scene("2 Demo", objects, sys.argv[1] if len(sys.argv) > 1 else None)
 
 
 if __name__ == "__main__":

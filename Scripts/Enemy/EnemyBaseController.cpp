@@ -32,6 +32,10 @@ void EnemyBaseController::onCreate() {
 
 void EnemyBaseController::onDestroy() { m_Schedule.Reset(); }
 
+// Switched off, the enemy is back in its pool (or its battle is being left): its pending steps
+// would never run, and are dropped now rather than held until its next spawn.
+void EnemyBaseController::onDisable() { m_Schedule.Reset(); }
+
 void EnemyBaseController::RefreshStateData(int) { OnSpawn(); }
 
 void EnemyBaseController::OnSpawn() {

@@ -61,6 +61,7 @@ public:
     void onTriggerEnter(platform::Collider2D& other) override;
     void onTriggerExit(platform::Collider2D& other) override;
     void onDestroy() override;
+    void onDisable() override;
     static void describe(platform::ComponentDescribe<EnemyBaseController>& d);
 
 protected:

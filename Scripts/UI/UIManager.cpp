@@ -101,6 +101,10 @@ void UIManager::TrainExpChange(float value) {
 }
 
 void UIManager::OnPlayerDead() {
+    // The dead action runs again on every later hit, several in one frame when enemies strike
+    // together: one death gets one sound and one game-over page.
+    if (playerDeathHandled) return;
+    playerDeathHandled = true;
     SoundManager::Play(kPlayerDeathEffect);
     if (auto* game = GameManager::Singleton()) game->GameOver();
     PushUI(deathScene.get(), true);

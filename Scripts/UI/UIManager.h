@@ -47,4 +47,5 @@ private:
     std::vector<platform::Ref<UIBaseController>> uiStack;
     platform::Ref<UnitInfo> playerUnitInfo;
     platform::Ref<UnitInfo> TrainUnitInfo;
+    bool playerDeathHandled = false;
 };

@@ -46,12 +46,14 @@ void PoolManager::ProcessPrePool() {
 Routine PoolManager::LoadPrefab() {
     const float n = static_cast<float>(prefabOrder.size() + unitOrder.size());
     int c = 0;
+    preFillErrors.clear();
     // A pool whose template is missing is logged and counted as done, so the loading screen
-    // that waits for the progress never waits forever.
+    // that waits for the progress never waits forever; it shows the line too.
     auto fill = [&](auto* pool, auto keep) {
         try {
             pool->InitPrePool(keep);
         } catch (const std::exception& e) {
+            preFillErrors.push_back(e.what());
             Log::error(std::string("PoolManager: pre-filling ") + pool->PoolName + " failed: " + e.what());
         }
         ++c;
@@ -113,6 +115,10 @@ void PoolManager::ReleaseUnit(UnitInfo* unit) {
 void PoolManager::ReleaseAll() {
     for (auto& [name, pool] : prefabPools) pool->ClaarAll();
     for (auto& [id, pool] : unitPools) pool->ClaarAll();
+    // The scene they served is being left: nothing it started on them (a flash, a delayed call)
+    // may run on into the next one.
+    for (auto& [name, pool] : prefabPools) pool->StopActivities();
+    for (auto& [id, pool] : unitPools) pool->StopActivities();
 }
 
 bool PoolManager::IsUnitInUse(UnitInfo& unit) const {

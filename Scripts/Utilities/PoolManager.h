@@ -17,6 +17,8 @@ public:
     std::vector<std::string> PrefabResourceName;
     // Progress of pre-filling, 0 to 1.
     float PreProcess = 0;
+    // Why pools could not be filled in the latest pre-filling, one reason per pool.
+    const std::vector<std::string>& PreFillErrors() const { return preFillErrors; }
 
     // The pool manager, which the battle cannot do without; an error when no scene placed one.
     static PoolManager& Required();
@@ -47,4 +49,5 @@ private:
     // The pools in the order they were made, for the pre-filling.
     std::vector<PrefabPool*> prefabOrder;
     std::vector<UnitPool*> unitOrder;
+    std::vector<std::string> preFillErrors;
 };

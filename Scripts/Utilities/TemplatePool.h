@@ -39,6 +39,14 @@ public:
     TemplatePool(const TemplatePool&) = delete;
     TemplatePool& operator=(const TemplatePool&) = delete;
 
+    // Stops what runs on over time for every object of the pool, free ones too: routines, timed
+    // calls and tweens.
+    void StopActivities() {
+        for (const auto* list : {&this->FreeList, &this->UsedList})
+            for (const Element& e : *list)
+                if (E* element = e.get()) platform::Engine::current().stopActivities(objectOf(*element));
+    }
+
     platform::TemplateRef prefab;
 
 private:

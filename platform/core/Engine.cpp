@@ -336,6 +336,18 @@ void Engine::keepAcrossLoads(SceneObject& object) {
     setSceneRecursive(*root, persistent_, [](SceneObject& o, Scene* s) { o.scene_ = s; });
 }
 
+void Engine::stopActivities(SceneObject& root) {
+    auto stopTree = [this](auto& self, SceneObject& o) -> void {
+        for (const auto& c : o.components_) {
+            routines_.stopAll(*c);
+            timedCalls_.cancelAll(*c);
+        }
+        for (const auto& child : o.children_) self(self, *child);
+    };
+    stopTree(stopTree, root);
+    for (auto& s : systems_) s->stopActivitiesWithin(root);
+}
+
 void Engine::destroy(SceneObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;

@@ -69,6 +69,10 @@ public:
     void destroy(Component& component);
     // Moves a root object (a child's root) into the set of objects kept across scene loads.
     void keepAcrossLoads(SceneObject& object);
+    // Stops everything that runs on over time for a tree of objects: its components' routines and
+    // timed calls, and the systems' work on it (tweens). For objects kept across loads whose
+    // scene's business ends, so that none of it reaches the next scene.
+    void stopActivities(SceneObject& root);
     Scene& persistentScene() { return *persistent_; }
     // The first component of a type among the active objects of all loaded scenes.
     template <class T>

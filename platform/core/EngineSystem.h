@@ -29,6 +29,8 @@ public:
     virtual void collectDraws(DrawList& draws) { (void)draws; }
     // After destruction and scene switches.
     virtual void endFrame() {}
+    // Stops what the system runs over time for the objects of a tree (see Engine::stopActivities).
+    virtual void stopActivitiesWithin(const SceneObject& root) { (void)root; }
 };
 
 // The systems every engine makes, in the order they run in each phase of a frame. Filled once

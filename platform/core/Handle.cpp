@@ -47,6 +47,11 @@ void Liveness::release(HandleId id) {
 
 uint64_t Liveness::releases() { return table().releases; }
 
+size_t Liveness::liveCount() {
+    const Table& t = table();
+    return t.slots.size() - 1 - t.free.size();
+}
+
 bool Liveness::alive(HandleId id) {
     const Table& t = table();
     if (id.index == 0 || id.index >= t.slots.size()) return false;

@@ -27,6 +27,8 @@ public:
     // How many identities have been given up so far: a holder of handles that saw the same
     // count before knows that none of its things has been destroyed since.
     static uint64_t releases();
+    // How many identities are live now: every scene object and component of the process.
+    static size_t liveCount();
 };
 
 // Base of everything a handle can refer to; gives up its identity when destroyed.

@@ -59,19 +59,34 @@ std::optional<std::string> Resources::text(std::string_view path) {
     return ss.str();
 }
 
-std::vector<std::string> Resources::list(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+namespace {
+template <class Iterator>
+std::vector<std::string> listFiles(std::string_view folder, std::initializer_list<std::string_view> extensions) {
     std::vector<std::string> out;
     if (!isSafe(folder)) return out;
     std::error_code ec;
     std::filesystem::path dir = rootPath() / std::string(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file()) continue;
-        auto ext = entry.path().extension().string();
+    // Stepped with an error code: a folder that cannot be read ends the listing instead of throwing.
+    for (Iterator it(dir, ec); !ec && it != Iterator(); it.increment(ec)) {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        auto ext = it->path().extension().string();
         if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
-        out.push_back(std::string(folder) + "/" + entry.path().stem().string());
+        auto inside = it->path().lexically_relative(dir).replace_extension();
+        out.push_back(std::string(folder) + "/" + inside.generic_string());
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+} // namespace
+
+std::vector<std::string> Resources::list(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+    return listFiles<std::filesystem::directory_iterator>(folder, extensions);
+}
+
+std::vector<std::string> Resources::listTree(std::string_view folder,
+                                             std::initializer_list<std::string_view> extensions) {
+    return listFiles<std::filesystem::recursive_directory_iterator>(folder, extensions);
 }
 
 } // namespace platform

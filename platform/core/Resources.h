@@ -23,6 +23,9 @@ public:
     static std::optional<std::string> text(std::string_view path);
     // Resource paths (without extension) of the files with one of the extensions directly under a folder.
     static std::vector<std::string> list(std::string_view folder, std::initializer_list<std::string_view> extensions);
+    // The same for the whole tree under a folder, its subfolders' files included, sorted by path.
+    static std::vector<std::string> listTree(std::string_view folder,
+                                             std::initializer_list<std::string_view> extensions);
 };
 
 } // namespace platform

@@ -36,6 +36,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(int buildIndex) {
     op->buildIndex_ = buildIndex;
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         Log::error("No scene with build index " + std::to_string(buildIndex));
+        op->done_ = true; // nothing is coming: whoever waits for it must not wait for ever
         return op;
     }
     async_.push_back(op);

@@ -22,7 +22,8 @@ struct Scene {
 };
 
 // A scene loading in the background. Its progress holds at 0.9 until activation is allowed;
-// the switch then happens at the end of that frame.
+// the switch then happens at the end of that frame. A load that cannot be made (no such scene)
+// is done at once, without a switch.
 class AsyncSceneLoad {
 public:
     float progress() const { return progress_; }

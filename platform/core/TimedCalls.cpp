@@ -30,6 +30,11 @@ bool TimedCalls::pending(const Component& owner, std::string_view method) const 
     });
 }
 
+size_t TimedCalls::count() const {
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled && c.owner; }));
+}
+
 void TimedCalls::run(double now) {
     due_.clear();
     for (size_t i = 0; i < calls_.size(); ++i)

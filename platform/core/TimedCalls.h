@@ -17,6 +17,8 @@ public:
     void cancel(const Component& owner, std::string_view method);
     void cancelAll(const Component& owner);
     bool pending(const Component& owner, std::string_view method) const;
+    // Calls still to come, of every owner that lives.
+    size_t count() const;
     // Runs the calls that are due at game time now, in order of their due time.
     void run(double now);
 

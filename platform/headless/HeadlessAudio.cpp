@@ -5,12 +5,22 @@
 namespace platform {
 
 int HeadlessAudio::createVoice(std::string_view name) {
+    // A destroyed voice's place is taken again: scenes loaded one after another make and drop
+    // their sources, and the list must not grow with every load.
+    if (!freeVoices_.empty()) {
+        int voice = freeVoices_.back();
+        freeVoices_.pop_back();
+        voices_[voice] = {std::string(name), true};
+        return voice;
+    }
     voices_.push_back({std::string(name), true});
     return static_cast<int>(voices_.size()) - 1;
 }
 
 void HeadlessAudio::destroyVoice(int voice) {
-    if (valid(voice)) voices_[voice].live = false;
+    if (!valid(voice)) return;
+    voices_[voice].live = false;
+    freeVoices_.push_back(voice);
 }
 
 void HeadlessAudio::play(int voice, const AudioClip& clip, bool loop, float volume) {

@@ -54,6 +54,7 @@ private:
     void record(Event event);
 
     std::vector<Voice> voices_;
+    std::vector<int> freeVoices_; // destroyed voices, whose places new ones take
     std::deque<Event> events_;
     std::map<std::string, size_t, std::less<>> plays_; // by clip path
     double now_ = 0;

@@ -22,6 +22,8 @@ public:
     // Input delivered at the first frame whose run time reaches t.
     void schedule(double runTime, InputEvent event);
     void schedule(const InputScript& script);
+    // Scheduled or sent input that has not been delivered yet.
+    bool hasPendingInput() const { return !scheduled_.empty() || !immediate_.empty(); }
     // Input delivered with the next frame.
     void send(InputEvent event) { immediate_.push_back(event); }
     void pressKey(Key k) { send({InputEvent::Type::KeyDown, k}); }

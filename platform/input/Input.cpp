@@ -8,6 +8,7 @@ namespace platform {
 
 void InputSystem::beginFrame() {
     pointerEvents_.clear();
+    anyDownThisFrame_ = false;
     for (const InputEvent& e : engine_.frameEvents()) {
         switch (e.type) {
         case InputEvent::Type::KeyDown:
@@ -15,6 +16,7 @@ void InputSystem::beginFrame() {
                 held_[index(e.key)] = true;
                 latch(down_[index(e.key)]);
                 latch(anyDown_);
+                anyDownThisFrame_ = true;
             }
             break;
         case InputEvent::Type::KeyUp:
@@ -26,6 +28,7 @@ void InputSystem::beginFrame() {
         case InputEvent::Type::PointerDown:
             ++pointersDown_;
             latch(anyDown_);
+            anyDownThisFrame_ = true;
             pointerEvents_.push_back(e);
             break;
         case InputEvent::Type::PointerUp:
@@ -67,6 +70,7 @@ bool Input::keyHeld(Key k) { return input().held(k); }
 bool Input::keyWentDown(Key k) { return input().wentDown(k); }
 bool Input::keyWentUp(Key k) { return input().wentUp(k); }
 bool Input::anyKeyWentDown() { return input().anyWentDown(); }
+bool Input::anyKeyWentDownThisFrame() { return input().anyWentDownThisFrame(); }
 bool Input::anyKeyHeld() { return input().anyHeld(); }
 
 } // namespace platform

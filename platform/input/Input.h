@@ -23,6 +23,9 @@ public:
     bool wentUp(Key k) const { return up_[index(k)].latched; }
     // Any key or pointer press.
     bool anyWentDown() const { return anyDown_.latched; }
+    // Any key or pointer press among this frame's own events, for code of the frame step that
+    // must not take a press of an earlier frame (which the latch may still hold).
+    bool anyWentDownThisFrame() const { return anyDownThisFrame_; }
     bool anyHeld() const;
     // This frame's pointer events, for the UI.
     const std::vector<InputEvent>& pointerEvents() const { return pointerEvents_; }
@@ -41,6 +44,7 @@ private:
     std::array<Edge, static_cast<size_t>(Key::Count)> down_{};
     std::array<Edge, static_cast<size_t>(Key::Count)> up_{};
     Edge anyDown_;
+    bool anyDownThisFrame_ = false;
     int pointersDown_ = 0;
     std::vector<InputEvent> pointerEvents_;
 };
@@ -52,6 +56,7 @@ public:
     static bool keyWentDown(Key k);
     static bool keyWentUp(Key k);
     static bool anyKeyWentDown();
+    static bool anyKeyWentDownThisFrame();
     static bool anyKeyHeld();
 };
 

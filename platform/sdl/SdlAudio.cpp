@@ -53,17 +53,29 @@ int SdlAudio::spareChannel() {
 }
 
 int SdlAudio::createVoice(std::string_view) {
+    // A destroyed voice's place is taken again, so that the list does not grow with every scene.
+    int voice = static_cast<int>(voices_.size());
+    if (!freeVoices_.empty()) {
+        voice = freeVoices_.back();
+        freeVoices_.pop_back();
+    } else {
+        voices_.push_back(kNone);
+    }
     int channel = spareChannel();
-    if (channel != kNone) channels_[channel] = {static_cast<int>(voices_.size()), kNone};
-    voices_.push_back(channel);
-    return static_cast<int>(voices_.size()) - 1;
+    if (channel != kNone) channels_[channel] = {voice, kNone};
+    voices_[voice] = channel;
+    return voice;
 }
 
 void SdlAudio::destroyVoice(int voice) {
-    if (!valid(voice)) return;
-    stop(voice);
-    channels_[voices_[voice]].voice = kNone;
-    voices_[voice] = kNone;
+    if (voice < 0 || voice >= int(voices_.size())) return;
+    if (valid(voice)) {
+        stop(voice);
+        channels_[voices_[voice]].voice = kNone;
+        voices_[voice] = kNone;
+    }
+    // Also a voice that never had a channel: its place is free either way, once.
+    if (std::find(freeVoices_.begin(), freeVoices_.end(), voice) == freeVoices_.end()) freeVoices_.push_back(voice);
 }
 
 Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {

@@ -46,6 +46,7 @@ private:
     SdlSubsystem subsystem_;
     bool mixerOpen_ = false;
     std::vector<int> voices_; // each voice's own channel; kNone once destroyed
+    std::vector<int> freeVoices_; // destroyed voices, whose places new ones take
     std::vector<Channel> channels_;
     std::unordered_map<std::string, ChunkPtr> chunks_;
 };

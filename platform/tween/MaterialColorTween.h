@@ -18,6 +18,7 @@ public:
     MaterialColorTween(Component& drawer, MaterialOwner& owner, std::string_view property, Color to, float duration);
 
 private:
+    bool targetsWithin(const SceneObject& root) const override { return targetWithin(drawer_.get(), root); }
     bool targetAlive() const override { return static_cast<bool>(drawer_); }
     void begin() override;
     void render(double time) override;

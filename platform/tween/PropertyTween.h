@@ -26,8 +26,10 @@ public:
         : ValueTween(duration), target_(std::move(target)), get_(std::move(get)), set_(std::move(set)), to_(to),
           path_(std::move(path)) {}
 
-private:
+    bool targetsWithin(const SceneObject& root) const override { return targetWithin(target_.get(), root); }
     bool targetAlive() const override { return !target_.wasSet() || target_; }
+
+private:
     void begin() override { from_ = get_(); }
     void render(double time) override {
         float t = progress(time);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/tween/TweenMemory.h"
 
 namespace platform {
@@ -24,6 +26,14 @@ bool runLogged(std::string_view context, const std::function<void()>& f) {
     } catch (...) {
         Log::exception(std::string(context) + "unknown exception");
     }
+    return false;
+}
+
+bool targetWithin(const Tracked* target, const SceneObject& root) {
+    const SceneObject* o = dynamic_cast<const SceneObject*>(target);
+    if (const auto* c = dynamic_cast<const Component*>(target)) o = &c->object();
+    for (; o; o = o->parent())
+        if (o == &root) return true;
     return false;
 }
 
@@ -73,6 +83,16 @@ bool SequenceNode::add(const std::shared_ptr<ValueTween>& tween, double start) {
     lastStart_ = start;
     setDuration(std::max(duration(), static_cast<float>(start + tween->duration())));
     return true;
+}
+
+bool SequenceNode::targetsWithin(const SceneObject& root) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&root](const Entry& e) { return e.tween->targetsWithin(root); });
+}
+
+bool SequenceNode::targetAlive() const {
+    return entries_.empty() ||
+           std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.tween->targetAlive(); });
 }
 
 void SequenceNode::render(double time) {

@@ -10,8 +10,13 @@
 
 namespace platform {
 
+class SceneObject;
+class Tracked;
+
 // Runs f, logging what it throws at exception level after `context`; false when it threw.
 bool runLogged(std::string_view context, const std::function<void()>& f);
+// Whether a tween's target (a scene object or a component) lives in the tree under root.
+bool targetWithin(const Tracked* target, const SceneObject& root);
 
 // A tween or a sequence as the tween system plays it. Game code holds Tween and TweenSequence
 // handles instead, which read as inactive once the node has ended.
@@ -28,6 +33,13 @@ public:
     bool isActive() const { return !killed_ && !completed_; }
     bool hasStarted() const { return started_; }
     float duration() const { return duration_; }
+    // Whether it moves something in the tree under root.
+    virtual bool targetsWithin(const SceneObject& root) const {
+        (void)root;
+        return false;
+    }
+    // False once what it moves is destroyed; it then ends quietly.
+    virtual bool targetAlive() const { return true; }
 
     std::function<void()> completion;
     bool realTime = false;
@@ -40,7 +52,6 @@ public:
 protected:
     explicit TweenNode(float duration);
     void setDuration(float d) { duration_ = d; }
-    virtual bool targetAlive() const { return true; }
     // Takes the start values, at the first time the node plays.
     virtual void begin() {}
     virtual void render(double time) = 0;
@@ -71,6 +82,9 @@ public:
     bool add(const std::shared_ptr<ValueTween>& tween, double start);
     // When the last placed tween starts (0 for none), for joining.
     double lastStart() const { return lastStart_; }
+    bool targetsWithin(const SceneObject& root) const override;
+    // While any of its tweens has something left to move (or it holds none).
+    bool targetAlive() const override;
 
 private:
     struct Entry {

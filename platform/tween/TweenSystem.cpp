@@ -23,6 +23,12 @@ size_t TweenSystem::playingCount() const {
     return static_cast<size_t>(count(playing_) + count(added_));
 }
 
+void TweenSystem::stopActivitiesWithin(const SceneObject& root) {
+    for (const auto* list : {&playing_, &added_})
+        for (const auto& n : *list)
+            if (playsOnItsOwn(*n) && n->targetsWithin(root)) n->kill();
+}
+
 void TweenSystem::frame(float dt, float unscaledDt) {
     playing_.insert(playing_.end(), added_.begin(), added_.end());
     added_.clear();

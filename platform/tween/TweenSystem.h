@@ -21,6 +21,8 @@ public:
     void play(const std::shared_ptr<TweenNode>& node);
     // Tweens and sequences playing on their own (not inside a sequence).
     size_t playingCount() const;
+    // Kills, without completing, every tween and sequence that moves something in the tree.
+    void stopActivitiesWithin(const SceneObject& root) override;
 
 private:
     Engine& engine_;

@@ -1,5 +1,6 @@
 #include "StatusLine.h"
 #include "GameManager.h"
+#include "Loading.h"
 #include "PlayerAttr.h"
 #include "Prototype/Enemy.h"
 #include "UI/UIBaseController.h"
@@ -18,7 +19,9 @@ constexpr const char* kTable = R"({
                                                                     {"Type": "MaxExp", "FuncValue": "lv +"}]}
 })";
 constexpr const char* kBattleFields = R"(status t=7 clock="" level=1 paused=0 over=0)";
-constexpr const char* kNoPages = " page=none upgrades=0"; // no page manager, no upgrade taken
+// The scene of a test's objects is in no build list.
+constexpr const char* kScene = " scene=-1";
+constexpr const char* kNoPages = " page=none upgrades=0 scene=-1"; // no page manager, no upgrade taken
 } // namespace
 
 class StatusLineTest : public UnitTest {
@@ -27,7 +30,22 @@ protected:
     GameManager& startGame() { return *make("game").addComponent<GameManager>(); }
 };
 
-TEST_F(StatusLineTest, WithoutABattleManagerTheLineOnlySaysSo) { EXPECT_EQ(statusLine(3), "status t=3 nogame=1"); }
+TEST_F(StatusLineTest, WithoutABattleManagerTheLineSaysSoAndNamesTheScene) {
+    EXPECT_EQ(statusLine(3), std::string("status t=3 nogame=1") + kScene);
+    engine->setActiveScene(engine->createScene("0 Menu", 0));
+    EXPECT_EQ(statusLine(3), "status t=3 nogame=1 scene=0");
+}
+
+// Three pools to fill, one a frame: the bar shows a third after the first (their templates are
+// missing, which only logs). The bar's value ends the line.
+TEST_F(StatusLineTest, TheLoadingScreenEndsTheLineWithItsBar) {
+    LogCapture log;
+    engine->instantiate(*Document::parse("pools", R"({"objects": [{"name": "PoolManager", "components": [
+        {"type": "PoolManager", "fields": {"PrefabResourceName": ["A", "B", "C"]}}]}]})"));
+    make("loading").addComponent<Loading>();
+    frames(1);
+    EXPECT_EQ(statusLine(1), std::string("status t=1 nogame=1") + kScene + " loading=0.33");
+}
 
 TEST_F(StatusLineTest, AWholeCharacterShowsHealthAndBackpackInWholeNumbers) {
     GameManager& game = startGame();
@@ -49,11 +67,12 @@ TEST_F(StatusLineTest, ThePageOnTopAndTheUpgradesTakenInThisBattleEndTheLine) {
     trainPage->UIType = UITypeID::TrainUpgrade;
     frames(1);
     ui.PushUI(hud, false);
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/1 page=HUD upgrades=0");
+    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/100 backpack=0/1 page=HUD upgrades=0" + kScene);
     ui.PushUI(trainPage, false);
     UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
     UpgradeManager::AddUpgrade({"Swift", UpgradeRarity::Normal});
-    EXPECT_EQ(statusLine(7), std::string(kBattleFields) + " hp=100/110 backpack=0/1 page=TrainUpgrade upgrades=2");
+    EXPECT_EQ(statusLine(7),
+              std::string(kBattleFields) + " hp=100/110 backpack=0/1 page=TrainUpgrade upgrades=2" + kScene);
 }
 
 TEST_F(StatusLineTest, TheTrainShowsItsLevelAndExperienceInWholeNumbersAfterTheKills) {
@@ -80,10 +99,10 @@ TEST_F(StatusLineTest, TheSideViewCharacterEndsTheLineWithItsOwnFields) {
     make("walker").addComponent<Enemy>();
     make("fallen walker").addComponent<Enemy>()->dead = true;
     make("walker away").addComponent<Enemy>()->object().setActive(false);
-    const std::string fields = std::string(kBattleFields) + kNoPages;
-    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=2 proto_exp=3/20 proto_enemies=1");
+    const std::string fields = std::string(kBattleFields) + " page=none upgrades=0";
+    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=2 proto_exp=3/20 proto_enemies=1" + kScene);
     attr.curLv = 2; // past its table
-    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=3 proto_exp=3/? proto_enemies=1");
+    EXPECT_EQ(statusLine(7), fields + " proto_hp=40/100 proto_lv=3 proto_exp=3/? proto_enemies=1" + kScene);
 }
 
 class BrokenUnitTest;

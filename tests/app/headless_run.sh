@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks of the game run as a player of the command line sees it.
-#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver|upgrade|prototype <path of shardline>
+#   headless_run.sh clock|bad-input|game-over|win|no-display|screenshot-late|deliver|upgrade|prototype|start|full-game <path of shardline>
 #   headless_run.sh deterministic <path of shardline> <file that keeps the trace>
 set -uo pipefail
 
@@ -42,7 +42,7 @@ expect_refusal() {
 case $check in
 clock)
   # The clock ticks at once, so 65 seconds into the battle it reads 1 : 6.
-  run --headless --seconds 66
+  run --headless --seconds 66 --scene "2 Demo"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 66 ] || fail "expected 66 status lines"
   grep -q '^status t=65 clock="1 : 6" level=1 paused=0 over=0 ' "$work/out" ||
@@ -71,22 +71,29 @@ bad-input)
 
   run --headless --seconds 5 --scene "3 Moon"
   expect_exit 1
-  expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '2 Demo'"
+  expect_error "no scene named '3 Moon' in the build list; the scenes to start in are '0 Menu', '1 Loading', '2 Demo', '3 Prototype'"
+  run --headless --seconds 5 --scene 9
+  expect_exit 1
+  expect_error "no scene named '9' in the build list"
   ;;
 game-over)
-  # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there.
-  run --headless --seconds 400 --fps 20
-  expect_exit 0
-  last=$(tail -n 1 "$work/out")
-  [[ $last == *" paused=1 over=1 "* ]] || fail "last line: $last"
-  t=${last#status t=}
-  t=${t%% *}
-  [ "$t" -lt 400 ] || fail "the run went on to t=$t"
+  # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there, with
+  # no script as with one whose last command came before the end (running into a corner).
+  printf '0.5 stick -1 -1\n' >"$work/corner.txt"
+  for script in "" "$work/corner.txt"; do
+    run --headless --seconds 400 --fps 20 --scene "2 Demo" ${script:+--input "$script"}
+    expect_exit 0
+    last=$(tail -n 1 "$work/out")
+    [[ $last == *" paused=1 over=1 "* ]] || fail "last line${script:+ with $script}: $last"
+    t=${last#status t=}
+    t=${t%% *}
+    [ "$t" -lt 400 ] || fail "the run${script:+ with $script} went on to t=$t"
+  done
   ;;
 win)
   # Circling the whole battle survives it on the README's seed 2: the clock runs out at 300 s
   # with the character alive, its health a real number above 0 (a broken record reads hp=?).
-  run --headless --seconds 301 --seed 2 --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
+  run --headless --seconds 301 --seed 2 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/circles-battle.txt"
   expect_exit 0
   last=$(tail -n 1 "$work/out")
   [[ $last == 'status t=300 clock="5 : 0" '*' over=1 '* ]] || fail "last line: $last"
@@ -109,7 +116,7 @@ deterministic)
   # same frames. The lines are kept in the given file, so that builds can be compared.
   trace=$3
   for round in 1 2; do
-    run --headless --seconds 40 --seed 42 --input "$SHARDLINE_RESOURCES/demo/circles.txt" \
+    run --headless --seconds 40 --seed 42 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/circles.txt" \
       --screenshot 25:"$work/frame$round.png"
     expect_exit 0
     mv "$work/out" "$work/trace$round.txt"
@@ -131,7 +138,7 @@ no-display)
 deliver)
   # The README's delivery demo: the train gains experience and reaches level 2, and the script
   # closes the upgrade page that pauses the battle, so the run goes on to its end.
-  run --headless --seconds 120 --seed 1 --input "$SHARDLINE_RESOURCES/demo/deliver.txt"
+  run --headless --seconds 120 --seed 1 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/deliver.txt"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 120 ] || fail "expected 120 status lines"
   grep -q ' train=1 trainexp=[1-9][0-9]*/7 ' "$work/out" || fail "the train never gained experience at level 1"
@@ -142,13 +149,13 @@ upgrade)
   # The README's upgrade demo: two train level-ups, a card taken on each page, and the second
   # card's bonus in the line (Second Wind: 30 % more maximum health). The run-time screenshot
   # catches the second page dealt while it holds the game paused.
-  run --headless --seconds 140 --seed 1 --input "$SHARDLINE_RESOURCES/demo/upgrade.txt" \
+  run --headless --seconds 140 --seed 1 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/upgrade.txt" \
     --screenshot-run 77.5:"$work/dealt.png"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 140 ] || fail "expected 140 status lines"
-  grep -q ' hp=[0-9]*/230 .* train=2 .* upgrades=1$' "$work/out" || fail "no line after the first card"
+  grep -q ' hp=[0-9]*/230 .* train=2 .* upgrades=1 scene=2$' "$work/out" || fail "no line after the first card"
   last=$(tail -n 1 "$work/out")
-  [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/299 '*' train=3 '*' page=HUD upgrades=2' ]] ||
+  [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/299 '*' train=3 '*' page=HUD upgrades=2 scene=2' ]] ||
     fail "last line: $last"
   [ "$(head -c 8 "$work/dealt.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the dealt page"
   ;;
@@ -159,10 +166,10 @@ prototype)
     --screenshot 7:"$work/goal.png"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 20 ] || fail "expected 20 status lines"
-  grep -q '^status t=1 .* proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=1$' "$work/out" ||
+  grep -q '^status t=1 .* proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=1 scene=3$' "$work/out" ||
     fail "t=1 line: $(grep '^status t=1 ' "$work/out")"
   last=$(tail -n 1 "$work/out")
-  [[ $last == 'status t=20 clock="0 : 21" '*' page=none upgrades=0 proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=0' ]] ||
+  [[ $last == 'status t=20 clock="0 : 21" '*' page=none upgrades=0 proto_hp=100/100 proto_lv=1 proto_exp=0/10 proto_enemies=0 scene=3' ]] ||
     fail "last line: $last"
   ! grep -qv '^\[message\] ' "$work/err" || fail "errors: $(head -c 400 "$work/err")"
   [ "$(head -c 8 "$work/goal.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the level"
@@ -173,8 +180,44 @@ prototype)
   run --headless --scene "3 Prototype" --seconds 6 --input "$work/left.txt"
   expect_exit 0
   last=$(tail -n 1 "$work/out")
-  [[ $last == 'status t=6 clock="0 : '[01]'" '*' proto_hp=100/100 '*' proto_enemies=1' ]] || fail "last line: $last"
+  [[ $last == 'status t=6 clock="0 : '[01]'" '*' proto_hp=100/100 '*' proto_enemies=1 scene=3' ]] || fail "last line: $last"
   ! grep -qv '^\[message\] ' "$work/err" || fail "errors: $(head -c 400 "$work/err")"
+  ;;
+start)
+  # A game starts in the main menu, and stays there without a player; --scene starts elsewhere,
+  # by name or by build index.
+  run --headless --seconds 3
+  expect_exit 0
+  [ "$(cat "$work/out")" = "$(printf 'status t=%s nogame=1 scene=0\n' 1 2 3)" ] || fail "menu lines: $(cat "$work/out")"
+  expect_error "AnalyticsStartup: this build has no attribution-analytics SDK; nothing is started or sent"
+  run --headless --seconds 1 --scene 2
+  expect_exit 0
+  grep -q '^status t=1 clock="0 : 2" .* page=HUD upgrades=0 scene=2$' "$work/out" || fail "battle line: $(cat "$work/out")"
+  # The menu's QUIT button ends the game at once, with exit code 0.
+  printf '0.5 pointer down 1 540 540\n0.6 pointer up 1 540 540\n' >"$work/quit.txt"
+  run --headless --seconds 30 --input "$work/quit.txt"
+  expect_exit 0
+  [ ! -s "$work/out" ] || fail "the game went on after QUIT: $(cat "$work/out")"
+  ;;
+full-game)
+  # The README's whole game: the menu, the loading screen, a battle lost, a retry straight into a
+  # second battle, lost too, and back to the main menu, where the script quits.
+  run --headless --seconds 600 --input "$SHARDLINE_RESOURCES/demo/full-game.txt"
+  expect_exit 0
+  out=$work/out
+  [ "$(head -n 1 "$out")" = "status t=1 nogame=1 scene=0" ] || fail "first line: $(head -n 1 "$out")"
+  grep -q '^status t=[0-9]* nogame=1 scene=1 loading=1$' "$out" || fail "no line of the loading screen held full"
+  [ "$(grep -c ' over=1 .* page=Death upgrades=0 scene=2$' "$out")" -eq 2 ] || fail "expected two lines of a battle lost"
+  # After each loss the line that follows is of what the button led to: a new battle, then the menu.
+  after=$(grep -A1 ' page=Death ' "$out" | grep -v -e ' page=Death ' -e '^--$')
+  [[ $(sed -n 1p <<<"$after") == *' clock="0 : 1" '*' over=0 '*' scene=2' ]] || fail "no new battle after the retry: $after"
+  [[ $(sed -n 2p <<<"$after") == *' nogame=1 scene=0' ]] || fail "not in the menu after the second loss: $after"
+  [[ $(tail -n 1 "$out") == *' nogame=1 scene=0' ]] || fail "last line: $(tail -n 1 "$out")"
+  if grep -q '^\[error\]\|^\[exception\]' "$work/err"; then fail "errors: $(grep -m 3 '^\[e' "$work/err")"; fi
+  # Into one file with the log (make demo > file 2>&1) the status lines still come whole.
+  "$app" --headless --seconds 600 --input "$SHARDLINE_RESOURCES/demo/full-game.txt" >"$work/both" 2>&1
+  broken=$(grep -v -e '^status t=' -e '^\[' "$work/both" | head -n 2)
+  [ -z "$broken" ] || fail "status lines broken by the log: $broken"
   ;;
 *)
   fail "unknown check '$check'"

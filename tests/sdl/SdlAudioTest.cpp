@@ -100,6 +100,28 @@ TEST_F(SdlAudioTest, ADestroyedVoiceFallsSilentAndGivesBackItsChannel) {
     EXPECT_EQ(audio->channelCount(), before);
 }
 
+// Scenes loaded one after another make and drop their sources: a new voice takes a dropped
+// one's place, starts silent, and no place is handed out twice however often it was dropped.
+TEST_F(SdlAudioTest, ANewVoiceTakesADestroyedOnesPlaceOnceAndStartsSilent) {
+    int kept = audio->createVoice("kept");
+    int gone = audio->createVoice("gone");
+    audio->play(gone, *menu, true, 1);
+    audio->playOneShot(gone, *battle, 1);
+    audio->destroyVoice(gone);
+    audio->destroyVoice(gone);
+    int first = audio->createVoice("first");
+    int second = audio->createVoice("second");
+    EXPECT_EQ(first, gone);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second, kept);
+    EXPECT_FALSE(audio->isPlaying(first));
+    audio->play(first, *menu, true, 1);
+    audio->play(second, *battle, true, 1);
+    audio->stop(first);
+    EXPECT_FALSE(audio->isPlaying(first));
+    EXPECT_TRUE(audio->isPlaying(second));
+}
+
 TEST_F(SdlAudioTest, AClipThatDoesNotLoadIsLoggedOnceAndSilent) {
     AudioClip broken;
     broken.path = "Audio/Broken";

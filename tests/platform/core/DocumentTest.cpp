@@ -175,6 +175,20 @@ TEST_F(DocumentTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed)
     EXPECT_EQ(Scenes::activeName(), "1 Next");
 }
 
+// Nothing is coming: whoever waits for the load is told at once instead of waiting for ever.
+TEST_F(DocumentTest, ABackgroundLoadOfAnIndexOutsideTheBuildListIsDoneAtOnceWithoutASwitch) {
+    res.write("Scenes/0 Menu.json", R"({"objects": []})");
+    engine->scenes().setBuildList({"0 Menu"});
+    engine->scenes().loadNow(0);
+    LogCapture log;
+    auto op = Scenes::loadAsync(3);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "No scene with build index 3"));
+    op->allowActivation = true;
+    frames(2);
+    EXPECT_EQ(Scenes::activeName(), "0 Menu");
+}
+
 TEST_F(DocumentTest, AWholeNumberFieldOutOfItsRangeIsLoggedAndKeepsItsDefault) {
     struct Case {
         const char* count;

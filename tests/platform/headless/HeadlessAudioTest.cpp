@@ -26,3 +26,25 @@ TEST(HeadlessAudio, ALongRunKeepsTheLatestEventsAndEveryPlayCount) {
     EXPECT_TRUE(audio.events().empty());
     EXPECT_EQ(audio.playCount("Audio/Hit"), 0u);
 }
+
+// Scenes loaded one after another make and drop their sources: a new voice takes a dropped
+// one's place, starts silent, and no place is handed out twice however often it was dropped.
+TEST(HeadlessAudio, ANewVoiceTakesADestroyedOnesPlaceOnceAndStartsSilent) {
+    HeadlessAudio audio;
+    const AudioClip music{"Audio/Music", "", 10, 22050, 1};
+    int kept = audio.createVoice("kept");
+    int gone = audio.createVoice("gone");
+    audio.play(gone, music, true, 1);
+    audio.destroyVoice(gone);
+    audio.destroyVoice(gone);
+    int first = audio.createVoice("first");
+    int second = audio.createVoice("second");
+    EXPECT_EQ(first, gone);
+    EXPECT_NE(second, first);
+    EXPECT_NE(second, kept);
+    EXPECT_FALSE(audio.isPlaying(first));
+    audio.play(first, music, false, 1);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_EQ(audio.events().back().voice, "first");
+    EXPECT_FALSE(audio.isPlaying(second));
+}

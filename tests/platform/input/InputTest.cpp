@@ -33,6 +33,19 @@ TEST_F(EngineTest, KeyDownIsSeenByTheNextPhysicsStepEvenAtHighFrameRates) {
     EXPECT_GE(w->framesSeen, 10);
 }
 
+// The latch may keep a press for a later physics step; the frame's own press is only its frame's.
+TEST_F(EngineTest, APressOfThisFrameIsNotOneOfTheFrameBefore) {
+    backend.setFrameSeconds(1.0 / 200.0); // no physics step in most frames
+    frames(1);
+    for (InputEvent::Type press : {InputEvent::Type::KeyDown, InputEvent::Type::PointerDown}) {
+        backend.send({press, Key::Space, 1, {10, 10}});
+        frames(1);
+        EXPECT_TRUE(Input::anyKeyWentDownThisFrame());
+        frames(1);
+        EXPECT_FALSE(Input::anyKeyWentDownThisFrame());
+    }
+}
+
 TEST_F(EngineTest, HeldKeysAndAnyKeyEdges) {
     auto* up = make().addComponent<UpWatcher>();
     frames(1);

@@ -135,9 +135,11 @@ TEST_F(ContactCallsTest, AnExitCallMaySwitchOtherBodiesOffAndOnAgain) {
     steps(1);
     take();
     playerBody.setEnabled(false);
-    // The guest's pair ends within the player's (the guest, switched off, hears nothing of it).
+    // The guest's pair ends within the player's exit call (the guest, switched off, hears nothing
+    // of it), before or after the zone's side of the player's pair as their serials order them.
     auto expected = bothSides(zoneBox, "triggerExit", playerCircle);
-    expected.push_back("zone triggerExit guest");
+    expected.insert(std::find(expected.begin(), expected.end(), "player triggerExit zone") + 1,
+                    "zone triggerExit guest");
     EXPECT_EQ(take(), expected);
     EXPECT_TRUE(guestCircle.isSimulated());
     steps(1);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/render/MaterialOwner.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
@@ -172,4 +173,24 @@ TEST_F(SequenceTest, AMaterialTweenNeedsAComponentThatOwnsTheMaterial) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "A material tween of '_Tint' needs a component that owns the material"));
     frames(20);
     EXPECT_FALSE(loose.material().hasColor("_Tint"));
+}
+
+// As a single tween does when its target goes: nothing left to move, no completion.
+TEST_F(SequenceTest, ASequenceWhoseTweensHaveNothingLeftToMoveEndsQuietly) {
+    auto& first = make("first");
+    auto& second = make("second");
+    int completions = 0;
+    Tweens::sequence()
+        .append(Tweens::scale(first, 2, 0.5f))
+        .append(Tweens::scale(second, 2, 0.5f))
+        .onComplete([&completions] { ++completions; });
+    frames(5);
+    engine->destroy(first);
+    frames(5);
+    EXPECT_EQ(engine->system<TweenSystem>().playingCount(), 1u); // the second still has its part to play
+    engine->destroy(second);
+    frames(2);
+    EXPECT_EQ(engine->system<TweenSystem>().playingCount(), 0u);
+    runUntil(2);
+    EXPECT_EQ(completions, 0);
 }
