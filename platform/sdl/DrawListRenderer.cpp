@@ -156,7 +156,8 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
 bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at,
                                       float outlinePixels) {
     SDL_FRect rect{at.origin.x, at.origin.y + at.axisV.y, at.axisU.x, -at.axisV.y};
-    if (!(std::abs(rect.x) < kFarPixels && std::abs(rect.y) < kFarPixels)) return false; // NaN fails too
+    if (!(std::abs(rect.x) < kFarPixels && std::abs(rect.y) < kFarPixels && rect.w < kFarPixels && rect.h < kFarPixels))
+        return false; // NaN fails too
     SpriteLook look{int(rect.w), int(rect.h)};
     SDL_Color color = toSdlColor(d.color), outline = toSdlColor(d.outline);
     SDL_Texture* image = color.a ? sizedTexture(*d.sprite, tex, look, color) : nullptr;

@@ -124,6 +124,7 @@ TEST_P(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {
                 image({0, 0, 100, 100}, kRed, missing),
                 image({std::nanf(""), 0, 100, 100}, kRed),
                 image({-1e30f, 0, 2e30f, 100}, kRed),
+                image({0, 0, 3e9f, 100}, kRed, plain(kRed)),
                 image({0, 150, 20, 20}, kGreen)};
     UiDraw farText;
     farText.kind = UiDraw::Kind::Text;
