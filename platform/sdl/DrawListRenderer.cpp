@@ -118,7 +118,7 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
         SDL_Color c = toSdlColor(color);
         if (c.a == 0) return;
         look.silhouette = silhouette;
-        if (SDL_Texture* t = sizedTexture(*d.sprite, *tex, look, c)) {
+        if (SDL_Texture* t = sizedTexture(*tex, look, c)) {
             SDL_FRect at = turn == 0 ? SDL_FRect{dst.x, dst.y, float(look.width), float(look.height)}
                                      : turnedPlace(t, pixel, look, pivotInRect);
             SDL_RenderCopyF(renderer_, t, nullptr, &at);
@@ -160,9 +160,9 @@ bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex,
         return false; // NaN fails too
     SpriteLook look{int(rect.w), int(rect.h)};
     SDL_Color color = toSdlColor(d.color), outline = toSdlColor(d.outline);
-    SDL_Texture* image = color.a ? sizedTexture(*d.sprite, tex, look, color) : nullptr;
+    SDL_Texture* image = color.a ? sizedTexture(tex, look, color) : nullptr;
     look.silhouette = true;
-    SDL_Texture* silhouette = outline.a ? sizedTexture(*d.sprite, tex, look, outline) : nullptr;
+    SDL_Texture* silhouette = outline.a ? sizedTexture(tex, look, outline) : nullptr;
     if ((color.a && !image) || (outline.a && !silhouette)) return false;
     rect.w = float(look.width);
     rect.h = float(look.height);
@@ -187,9 +187,8 @@ SDL_FRect DrawListRenderer::turnedPlace(SDL_Texture* picture, Vec2 pivot, const 
     return {float(x - w / 2.0), float(y - h / 2.0), float(w), float(h)};
 }
 
-SDL_Texture* DrawListRenderer::sizedTexture(const Sprite& sprite, const SpriteTexture& tex, SpriteLook look,
-                                            SDL_Color color) {
-    SDL_Texture* t = sized_.get(sprite.file, tex, look);
+SDL_Texture* DrawListRenderer::sizedTexture(const SpriteTexture& tex, SpriteLook look, SDL_Color color) {
+    SDL_Texture* t = sized_.get(tex, look);
     if (!t) return nullptr;
     // An opaque picture drawn opaque needs no blending.
     SDL_SetTextureBlendMode(t, tex.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

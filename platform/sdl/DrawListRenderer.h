@@ -47,7 +47,7 @@ private:
     // Where a turned picture lands: the sprite's centre turned about its pivot, at `pivot`.
     static SDL_FRect turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look, SDL_FPoint pivotInRect);
     // The sprite's picture made for a look, modulated by the colour; none when there is none.
-    SDL_Texture* sizedTexture(const Sprite& sprite, const SpriteTexture& tex, SpriteLook look, SDL_Color color);
+    SDL_Texture* sizedTexture(const SpriteTexture& tex, SpriteLook look, SDL_Color color);
     // Fills a convex polygon of unit-square points (a fan from its first point), texturing it
     // from the same place of the texture. Skips what lies off the area or is not finite.
     void drawShape(SDL_Texture* texture, const Placement& at, const std::vector<Vec2>& fan, SDL_Color color);

@@ -58,7 +58,7 @@ SurfacePtr turned(const SDL_Surface& from, double degrees) {
 } // namespace
 
 size_t SizedSprites::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::string>()(k.file);
+    size_t h = std::hash<const SpriteTexture*>()(k.source);
     size_t bits = size_t(k.look.flipX) | size_t(k.look.flipY) << 1 | size_t(k.look.silhouette) << 2;
     for (size_t v : {size_t(k.look.width), size_t(k.look.height), bits, std::hash<double>()(k.look.degrees)})
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -68,13 +68,13 @@ size_t SizedSprites::KeyHash::operator()(const Key& k) const {
 SizedSprites::SizedSprites(SDL_Renderer* renderer, size_t budgetPixels)
     : renderer_(renderer), budgetPixels_(budgetPixels), cache_(budgetPixels) {}
 
-SDL_Texture* SizedSprites::get(const std::string& file, const SpriteTexture& source, SpriteLook look) {
+SDL_Texture* SizedSprites::get(const SpriteTexture& source, SpriteLook look) {
     if (look.width <= 0 || look.height <= 0 || !source.pixels) return nullptr;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (SDL_GetTextureScaleMode(source.image.get(), &mode) != 0 || mode == SDL_ScaleModeNearest) return nullptr;
     size_t pixels = size_t(look.width) * size_t(look.height);
     if (pixels > budgetPixels_ / 4) return nullptr;
-    Key key{file, look};
+    Key key{&source, look};
     if (TexturePtr* kept = cache_.find(key)) return kept->get();
     TexturePtr made = make(source, look);
     if (!made) return nullptr;

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/sdl/LruCache.h"
 #include "platform/sdl/SpriteTextures.h"
 
@@ -33,13 +31,15 @@ public:
     explicit SizedSprites(SDL_Renderer* renderer, size_t budgetPixels = kDefaultBudgetPixels);
 
     // Nothing for a nearest-scaled texture, a look larger than a quarter of the budget or one
-    // that cannot be made: the caller draws from the sprite's own texture then.
-    SDL_Texture* get(const std::string& file, const SpriteTexture& source, SpriteLook look);
+    // that cannot be made: the caller draws from the sprite's own texture then. The source is
+    // known by its address, which must stay its own while this lives (SpriteTextures keeps
+    // every sprite's for the renderer's life).
+    SDL_Texture* get(const SpriteTexture& source, SpriteLook look);
     size_t size() const { return cache_.size(); }
 
 private:
     struct Key {
-        std::string file;
+        const SpriteTexture* source;
         SpriteLook look;
         bool operator==(const Key&) const = default;
     };

@@ -84,21 +84,21 @@ TEST_F(SizedSpritesTest, MakesOnlyLinearLooksWithinItsBudgetAndDropsTheLeastRece
     ASSERT_NE(linear, nullptr);
     SizedSprites sized(renderer.get(), 400);
 
-    EXPECT_EQ(sized.get(s->file, *linear, {11, 10}), nullptr) << "over a quarter of the budget";
-    EXPECT_EQ(sized.get(s->file, *linear, {0, 10}), nullptr);
-    SDL_Texture* first = sized.get(s->file, *linear, {10, 10});
+    EXPECT_EQ(sized.get(*linear, {11, 10}), nullptr) << "over a quarter of the budget";
+    EXPECT_EQ(sized.get(*linear, {0, 10}), nullptr);
+    SDL_Texture* first = sized.get(*linear, {10, 10});
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(sized.get(s->file, *linear, {10, 10}), first) << "made once";
-    for (int w : {9, 8, 7}) EXPECT_NE(sized.get(s->file, *linear, {w, 10}), nullptr);
-    sized.get(s->file, *linear, {10, 10}); // drawn again: now the most recent
-    EXPECT_NE(sized.get(s->file, *linear, {10, 10, true}), nullptr) << "mirrored is another look";
+    EXPECT_EQ(sized.get(*linear, {10, 10}), first) << "made once";
+    for (int w : {9, 8, 7}) EXPECT_NE(sized.get(*linear, {w, 10}), nullptr);
+    sized.get(*linear, {10, 10}); // drawn again: now the most recent
+    EXPECT_NE(sized.get(*linear, {10, 10, true}), nullptr) << "mirrored is another look";
     EXPECT_EQ(sized.size(), 4u) << "100 + 70 + 80 + 100 pixels after 90 went, within 400";
 
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SpriteTextures nearestTextures(renderer.get());
     const SpriteTexture* nearest = nearestTextures.get(*s);
     ASSERT_NE(nearest, nullptr);
-    EXPECT_EQ(sized.get(s->file, *nearest, {10, 10}), nullptr) << "left to SDL";
+    EXPECT_EQ(sized.get(*nearest, {10, 10}), nullptr) << "left to SDL";
 }
 
 TEST(LruCache, DropsTheLeastRecentlyUsedBeyondItsCapacityButNeverTheNewest) {
