@@ -33,6 +33,7 @@
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/sdl/DrawListRenderer.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlHandles.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -281,29 +282,35 @@ void BM_BattleFrameDrawn(benchmark::State& state) { battleFrames(state, true); }
 // The cost per enemy at and past the cap.
 void BM_BattleFrameEnemies(benchmark::State& state) { battleFrames(state, false, int(state.range(0))); }
 
-// The window's frame: the battle frame, then its draw list painted at 1080 x 1920 by SDL's
-// software renderer (what the window does without a GPU), its textures kept from frame to frame.
+// The window's frame: the battle frame, then its draw list presented by the game's SDL backend
+// in a 1080 x 1920 window of SDL's offscreen video driver, drawn by SDL's software renderer
+// (what the window does without a GPU), its textures kept from frame to frame.
 void BM_BattleFrameWindowDrawing(benchmark::State& state) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    std::unique_ptr<SdlBackend> window;
+    try {
+        window = std::make_unique<SdlBackend>("Shardline", SDL_Point{1080, 1920});
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     LiveBattle battle;
     if (!battle.ready()) {
         state.SkipWithError("the battle did not fill its register");
         return;
     }
-    const Vec2 screen = battle.backend.screenSize();
-    const int w = int(screen.x), h = int(screen.y);
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
-    RendererPtr renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    DrawListRenderer painter(renderer.get());
+    std::vector<InputEvent> events;
     for (auto _ : state) {
         battle.step();
-        painter.render(battle.backend.lastDraws(), {0, 0, w, h});
-        SDL_RenderFlush(renderer.get());
+        window->beginFrame(events);
+        window->present(battle.backend.lastDraws());
     }
-    state.counters["drawn"] = double(battle.backend.lastDraws().world.size() + battle.backend.lastDraws().ui.size());
+    const DrawList& draws = battle.backend.lastDraws();
+    state.counters["drawn"] = double(draws.world.size() + draws.ui.size());
+    state.counters["window_px"] = double(window->screenSize().x * window->screenSize().y);
 }
 
 // Box2D alone: the battle's world copied, stepped as the engine steps it (the steps due at 60

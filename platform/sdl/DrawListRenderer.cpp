@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "platform/core/WholeNumber.h"
@@ -25,14 +26,19 @@ SDL_Color opaque(Color c) { return toSdlColor({c.r, c.g, c.b, 1}); }
 } // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+    : renderer_(renderer), sprites_(renderer), sized_(renderer), texts_(renderer) {}
 
 void DrawListRenderer::render(const DrawList& draws, const ScreenArea& area) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // The area's background covers all that a full area would clear (a whole frame's fill).
+    int targetWidth = 0, targetHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+    bool fillsTarget =
+        area.x <= 0 && area.y <= 0 && area.x + area.width >= targetWidth && area.y + area.height >= targetHeight;
+    if (!fillsTarget || area.width <= 0 || area.height <= 0) SDL_RenderClear(renderer_);
     if (area.width <= 0 || area.height <= 0) return;
 
     SDL_Rect viewport{area.x, area.y, area.width, area.height};
@@ -100,18 +106,31 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     if (!(std::abs(pixel.x) < kFarPixels && std::abs(pixel.y) < kFarPixels && reach < kFarPixels)) return;
     if (pixel.x + reach < 0 || pixel.y + reach < 0 || pixel.x - reach > areaSize_.x || pixel.y - reach > areaSize_.y)
         return;
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     double angle = -double(d.rotationDegrees); // SDL turns clockwise on a y-down screen
     if (!std::isfinite(angle)) return;
-    auto copy = [&](SDL_Texture* t, Color color) {
+    auto mirrored = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    // The software renderer copies whole pixels: the picture is made at that size, facing and
+    // turn once.
+    double turn = std::fmod(angle, 360.0);
+    if (turn < 0) turn += 360;
+    SpriteLook look{int(dst.w), int(dst.h), flipX, flipY, false, turn};
+    auto copy = [&](bool silhouette, Color color) {
         SDL_Color c = toSdlColor(color);
         if (c.a == 0) return;
+        look.silhouette = silhouette;
+        if (SDL_Texture* t = sizedTexture(*tex, look, c)) {
+            SDL_FRect at = turn == 0 ? SDL_FRect{dst.x, dst.y, float(look.width), float(look.height)}
+                                     : turnedPlace(t, pixel, look, pivotInRect);
+            SDL_RenderCopyF(renderer_, t, nullptr, &at);
+            return;
+        }
+        SDL_Texture* t = silhouette ? tex->silhouette.get() : tex->image.get();
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, flip);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, mirrored);
     };
-    copy(tex->image.get(), d.color);
-    copy(tex->silhouette.get(), {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
+    copy(false, d.color);
+    copy(true, {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
 }
 
 void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float outlinePixels) {
@@ -120,6 +139,7 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
         tex = sprites_.get(*d.sprite);
         if (!tex) return;
     }
+    if (tex && !d.radialFill && d.fill >= 1 && copyWholeImage(d, *tex, at, outlinePixels)) return;
     std::vector<Vec2> shape = d.radialFill ? radialFillFan(d.fill) : horizontalFill(d.fill);
     if (shape.empty()) return;
     if (colorByte(d.outline.a) > 0) {
@@ -131,6 +151,50 @@ void DrawListRenderer::drawImage(const UiDraw& d, const Placement& at, float out
         }
     }
     drawShape(tex ? tex->image.get() : nullptr, at, shape, toSdlColor(d.color));
+}
+
+bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at,
+                                      float outlinePixels) {
+    SDL_FRect rect{at.origin.x, at.origin.y + at.axisV.y, at.axisU.x, -at.axisV.y};
+    if (!(std::abs(rect.x) < kFarPixels && std::abs(rect.y) < kFarPixels && rect.w < kFarPixels && rect.h < kFarPixels))
+        return false; // NaN fails too
+    SpriteLook look{int(rect.w), int(rect.h)};
+    SDL_Color color = toSdlColor(d.color), outline = toSdlColor(d.outline);
+    SDL_Texture* image = color.a ? sizedTexture(tex, look, color) : nullptr;
+    look.silhouette = true;
+    SDL_Texture* silhouette = outline.a ? sizedTexture(tex, look, outline) : nullptr;
+    if ((color.a && !image) || (outline.a && !silhouette)) return false;
+    rect.w = float(look.width);
+    rect.h = float(look.height);
+    if (silhouette) {
+        for (Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+            SDL_FRect shifted{rect.x + offset.x * outlinePixels, rect.y + offset.y * outlinePixels, rect.w, rect.h};
+            SDL_RenderCopyF(renderer_, silhouette, nullptr, &shifted);
+        }
+    }
+    if (image) SDL_RenderCopyF(renderer_, image, nullptr, &rect);
+    return true;
+}
+
+SDL_FRect DrawListRenderer::turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look,
+                                        SDL_FPoint pivotInRect) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &w, &h);
+    // The sprite's centre turns about the pivot with it.
+    double a = look.degrees * (std::numbers::pi / 180), c = std::cos(a), s = std::sin(a);
+    double dx = look.width / 2.0 - pivotInRect.x, dy = look.height / 2.0 - pivotInRect.y;
+    double x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+    return {float(x - w / 2.0), float(y - h / 2.0), float(w), float(h)};
+}
+
+SDL_Texture* DrawListRenderer::sizedTexture(const SpriteTexture& tex, SpriteLook look, SDL_Color color) {
+    SDL_Texture* t = sized_.get(tex, look);
+    if (!t) return nullptr;
+    // An opaque picture drawn opaque needs no blending.
+    SDL_SetTextureBlendMode(t, tex.opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t, color.a);
+    return t;
 }
 
 void DrawListRenderer::drawText(const UiDraw& d, const Placement& at, float fontScale) {

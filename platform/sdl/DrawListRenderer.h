@@ -3,6 +3,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/sdl/ScreenArea.h"
+#include "platform/sdl/SizedSprites.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -40,12 +41,20 @@ private:
     void drawWorldSprite(const WorldDraw& d, Vec2 center, float pixelsPerUnit);
     void drawImage(const UiDraw& d, const Placement& at, float outlinePixels);
     void drawText(const UiDraw& d, const Placement& at, float fontScale);
+    // A whole sprite image and its outline as plain copies of pictures made at their size;
+    // false, with nothing drawn, when there are none.
+    bool copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at, float outlinePixels);
+    // Where a turned picture lands: the sprite's centre turned about its pivot, at `pivot`.
+    static SDL_FRect turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look, SDL_FPoint pivotInRect);
+    // The sprite's picture made for a look, modulated by the colour; none when there is none.
+    SDL_Texture* sizedTexture(const SpriteTexture& tex, SpriteLook look, SDL_Color color);
     // Fills a convex polygon of unit-square points (a fan from its first point), texturing it
     // from the same place of the texture. Skips what lies off the area or is not finite.
     void drawShape(SDL_Texture* texture, const Placement& at, const std::vector<Vec2>& fan, SDL_Color color);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
+    SizedSprites sized_;
     TextTextures texts_;
     Vec2 areaSize_; // of the frame being drawn, pixels
     std::vector<SDL_Vertex> vertices_;

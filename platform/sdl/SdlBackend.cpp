@@ -23,7 +23,7 @@ void setHints() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-SDL_Point windowSize() {
+SDL_Point fittedWindowSize() {
     SDL_Rect usable{0, 0, int(SdlBackend::kReferenceWidth), int(SdlBackend::kReferenceHeight)};
     SDL_GetDisplayUsableBounds(0, &usable);
     float scale = std::min(
@@ -34,7 +34,7 @@ SDL_Point windowSize() {
 }
 } // namespace
 
-SdlBackend::SdlBackend(const std::string& title) {
+SdlBackend::SdlBackend(const std::string& title, std::optional<SDL_Point> windowSize) {
     setHints();
     {
         // The drivers that fail on the way print their own lines; SDL's error says enough.
@@ -45,7 +45,7 @@ SdlBackend::SdlBackend(const std::string& title) {
             throw std::runtime_error(*refusal);
         probing.release();
     }
-    SDL_Point size = windowSize();
+    SDL_Point size = windowSize.value_or(fittedWindowSize());
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("No window: ") + SDL_GetError());

@@ -23,8 +23,8 @@ public:
     static constexpr float kReferenceHeight = 1920;
 
     // Throws std::runtime_error when no window can be made, or only one that nobody would see
-    // (see videoDriverRefusal).
-    explicit SdlBackend(const std::string& title = "Shardline");
+    // (see videoDriverRefusal). A window size, in screen pixels, replaces the fitted one.
+    explicit SdlBackend(const std::string& title = "Shardline", std::optional<SDL_Point> windowSize = std::nullopt);
 
     double beginFrame(std::vector<InputEvent>& events) override;
     Vec2 screenSize() const override { return area_.size(); }

@@ -43,12 +43,10 @@ size_t TextTextures::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextTextures::TextTextures(SDL_Renderer* renderer, size_t capacity)
-    : renderer_(renderer), capacity_(std::max<size_t>(capacity, 1)) {}
+TextTextures::TextTextures(SDL_Renderer* renderer, size_t capacity) : renderer_(renderer), cache_(capacity) {}
 
 TextTextures::~TextTextures() {
-    index_.clear();
-    entries_.clear();
+    cache_.clear();
     font_.reset();
     if (ttfReady_) TTF_Quit();
 }
@@ -72,18 +70,10 @@ const TextTexture* TextTextures::get(const std::string& text, int sizePixels, Co
     if (text.empty() || sizePixels <= 0) return nullptr;
     bool outlined = colorByte(outline.a) > 0;
     Key key{text, sizePixels, packRgb(color), outlined ? packRgba(outline) : 0, align};
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
-        return it->second->second.texture ? &it->second->second : nullptr;
-    }
+    if (const TextTexture* kept = cache_.find(key)) return kept->texture ? kept : nullptr;
     if (!font()) return nullptr;
-    entries_.emplace_front(key, render(key, color, outlined ? outline : Color::clear()));
-    index_.emplace(std::move(key), entries_.begin());
-    if (entries_.size() > capacity_) {
-        index_.erase(entries_.back().first);
-        entries_.pop_back();
-    }
-    const TextTexture& made = entries_.front().second;
+    TextTexture rendered = render(key, color, outlined ? outline : Color::clear());
+    const TextTexture& made = cache_.add(std::move(key), std::move(rendered));
     return made.texture ? &made : nullptr;
 }
 

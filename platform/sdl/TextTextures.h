@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <list>
 #include <string>
-#include <unordered_map>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/LruCache.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace platform {
@@ -31,7 +30,7 @@ public:
     // Nothing for empty text, without a font, or when the text cannot be rendered.
     // Lines break only at '\n'; the lines are aligned among themselves.
     const TextTexture* get(const std::string& text, int sizePixels, Color color, Color outline, TextAlign align);
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return cache_.size(); }
     // Outline thickness in pixels for a font size.
     static int outlinePixels(int sizePixels);
 
@@ -47,18 +46,15 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    using Entries = std::list<std::pair<Key, TextTexture>>;
 
     TTF_Font* font();
     TextTexture render(const Key& key, Color color, Color outline);
 
     SDL_Renderer* renderer_;
-    size_t capacity_;
     bool ttfReady_ = false;
     bool fontFailed_ = false;
     FontPtr font_;
-    Entries entries_; // most recently used first
-    std::unordered_map<Key, Entries::iterator, KeyHash> index_;
+    LruCache<Key, TextTexture, KeyHash> cache_;
 };
 
 } // namespace platform

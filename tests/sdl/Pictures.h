@@ -104,3 +104,12 @@ private:
     int sprites_ = 0;
     platform::SurfacePtr picture_;
 };
+
+// A picture test under each of SDL's scalings, the parameter: nearest, as the offscreen pictures
+// scale, and linear, as the window does, whose sprites are made at the size and facing they are
+// drawn at.
+class ScalingPictureTest : public PictureTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ScalingPictureTest() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, GetParam()); }
+    ~ScalingPictureTest() override { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+};

@@ -13,9 +13,10 @@ UiDraw image(Rect rect, Color color, SpriteRef sprite = nullptr) {
 }
 } // namespace
 
-using UiDrawTest = PictureTest;
+using UiDrawTest = ScalingPictureTest;
+INSTANTIATE_TEST_SUITE_P(Scaling, UiDrawTest, ::testing::Values("nearest", "linear"));
 
-TEST_F(UiDrawTest, PlacesRectsFromTheBottomLeftAboveTheWorld) {
+TEST_P(UiDrawTest, PlacesRectsFromTheBottomLeftAboveTheWorld) {
     WorldDraw quad;
     quad.scale = {10, 20}; // the whole picture
     quad.color = kBlue;
@@ -28,7 +29,7 @@ TEST_F(UiDrawTest, PlacesRectsFromTheBottomLeftAboveTheWorld) {
     EXPECT_TRUE(near(at(8, 10), rgba(kBlue)));
 }
 
-TEST_F(UiDrawTest, ScalesTheLayoutToThePicture) {
+TEST_P(UiDrawTest, ScalesTheLayoutToThePicture) {
     // Laid out for a screen ten times the picture's size.
     draws.screen = {1000, 2000};
     draws.ui = {image({100, 100, 200, 300}, kGreen)};
@@ -39,7 +40,7 @@ TEST_F(UiDrawTest, ScalesTheLayoutToThePicture) {
     EXPECT_TRUE(near(at(20, 41), rgba(kBackground)));
 }
 
-TEST_F(UiDrawTest, StretchesASpriteOverItsRectAndModulatesIt) {
+TEST_P(UiDrawTest, StretchesASpriteOverItsRectAndModulatesIt) {
     draws.ui = {image({0, 0, 100, 50}, kWhite, redBlue()), image({0, 100, 100, 50}, {0, 1, 0, 0.5f}, plain(kWhite))};
     render();
     EXPECT_TRUE(near(at(10, 25), rgba(kRed)));
@@ -47,7 +48,7 @@ TEST_F(UiDrawTest, StretchesASpriteOverItsRectAndModulatesIt) {
     EXPECT_TRUE(near(at(50, 125), {26, 255 / 2 + 51, 77}));
 }
 
-TEST_F(UiDrawTest, FillsFromTheLeft) {
+TEST_P(UiDrawTest, FillsFromTheLeft) {
     struct Case {
         float fill;
         bool left, middle, right; // at 5, 45 and 95 pixels across
@@ -72,7 +73,7 @@ TEST_F(UiDrawTest, FillsFromTheLeft) {
     EXPECT_TRUE(near(at(45, 25), rgba(kRed)));
 }
 
-TEST_F(UiDrawTest, FillsRadiallyClockwiseFromTheTop) {
+TEST_P(UiDrawTest, FillsRadiallyClockwiseFromTheTop) {
     // A 100 x 100 square centred on (50, 50); points by their clockwise angle from the top.
     struct Point {
         int x, y;
@@ -95,7 +96,7 @@ TEST_F(UiDrawTest, FillsRadiallyClockwiseFromTheTop) {
     }
 }
 
-TEST_F(UiDrawTest, OutlinesTheImageShape) {
+TEST_P(UiDrawTest, OutlinesTheImageShape) {
     draws.ui = {image({20, 20, 40, 40}, kGreen), image({20, 120, 40, 40}, kGreen, plain(kWhite))};
     for (UiDraw& d : draws.ui) d.outline = kRed;
     render();
@@ -114,7 +115,7 @@ TEST_F(UiDrawTest, OutlinesTheImageShape) {
     EXPECT_TRUE(near(at(10, 40), rgba(kBackground)));
 }
 
-TEST_F(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {
+TEST_P(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {
     auto missing = std::make_shared<Sprite>();
     missing->path = "Img/UI/Missing";
     missing->file = (folder() / "missing.png").string();
@@ -123,6 +124,7 @@ TEST_F(UiDrawTest, SkipsEmptyOrBrokenRectsAndMissingSprites) {
                 image({0, 0, 100, 100}, kRed, missing),
                 image({std::nanf(""), 0, 100, 100}, kRed),
                 image({-1e30f, 0, 2e30f, 100}, kRed),
+                image({0, 0, 3e9f, 100}, kRed, plain(kRed)),
                 image({0, 150, 20, 20}, kGreen)};
     UiDraw farText;
     farText.kind = UiDraw::Kind::Text;

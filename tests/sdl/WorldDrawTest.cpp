@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/DrawListRenderer.h"
 
 using namespace platform;
 
@@ -15,15 +16,16 @@ WorldDraw drawOf(SpriteRef sprite, Vec2 position = {}, int order = 0) {
 }
 } // namespace
 
-using WorldDrawTest = PictureTest;
+using WorldDrawTest = ScalingPictureTest;
+INSTANTIATE_TEST_SUITE_P(Scaling, WorldDrawTest, ::testing::Values("nearest", "linear"));
 
-TEST_F(WorldDrawTest, ClearsWithTheCameraBackground) {
+TEST_P(WorldDrawTest, ClearsWithTheCameraBackground) {
     render();
     for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}, {0, 199}})
         EXPECT_TRUE(near(at(x, y), rgba(kBackground)));
 }
 
-TEST_F(WorldDrawTest, PlacesASpriteByThePivotThroughTheCamera) {
+TEST_P(WorldDrawTest, PlacesASpriteByThePivotThroughTheCamera) {
     // 2 x 1 world units at 10 pixels per unit; the camera centre (5, 0) is pixel (50, 100).
     draws.camera.center = {5, 0};
     draws.world.push_back(drawOf(plain(kGreen, 20, 10), {7, 3}));
@@ -53,7 +55,7 @@ TEST_F(WorldDrawTest, PlacesASpriteByThePivotThroughTheCamera) {
     EXPECT_TRUE(near(at(75, 135), rgba(kBackground)));
 }
 
-TEST_F(WorldDrawTest, ScalesRotatesAndMirrors) {
+TEST_P(WorldDrawTest, ScalesRotatesAndMirrors) {
     struct Case {
         const char* what;
         Vec2 scale;
@@ -81,7 +83,7 @@ TEST_F(WorldDrawTest, ScalesRotatesAndMirrors) {
     }
 }
 
-TEST_F(WorldDrawTest, DrawsByOrderThenByListPosition) {
+TEST_P(WorldDrawTest, DrawsByOrderThenByListPosition) {
     struct Case {
         int firstOrder, secondOrder;
         Color expected;
@@ -98,7 +100,7 @@ TEST_F(WorldDrawTest, DrawsByOrderThenByListPosition) {
     EXPECT_TRUE(near(at(50, 100), rgba(kBlue)));
 }
 
-TEST_F(WorldDrawTest, ModulatesBySpriteColour) {
+TEST_P(WorldDrawTest, ModulatesBySpriteColour) {
     draws.world = {drawOf(plain(kWhite))};
     draws.world[0].color = {0, 1, 0, 1};
     render();
@@ -109,7 +111,7 @@ TEST_F(WorldDrawTest, ModulatesBySpriteColour) {
     EXPECT_TRUE(near(at(50, 100), {153, 178, 204}));
 }
 
-TEST_F(WorldDrawTest, TintPaintsOverTheSpriteShapeByItsAlpha) {
+TEST_P(WorldDrawTest, TintPaintsOverTheSpriteShapeByItsAlpha) {
     // Red on its left half, transparent on its right.
     auto halfRed = sprite(20, 20, [](int x, int) { return x < 10 ? kRed : Color::clear(); });
     struct Case {
@@ -127,7 +129,7 @@ TEST_F(WorldDrawTest, TintPaintsOverTheSpriteShapeByItsAlpha) {
     }
 }
 
-TEST_F(WorldDrawTest, DrawsAQuadOfScaleWorldUnitsWithoutASprite) {
+TEST_P(WorldDrawTest, DrawsAQuadOfScaleWorldUnitsWithoutASprite) {
     WorldDraw quad;
     quad.position = {1, -2};
     quad.scale = {2, 4};
@@ -145,14 +147,14 @@ TEST_F(WorldDrawTest, DrawsAQuadOfScaleWorldUnitsWithoutASprite) {
     EXPECT_TRUE(near(at(60, 80), rgba(kRed)));
 }
 
-TEST_F(WorldDrawTest, DrawsNoWorldWithoutACamera) {
+TEST_P(WorldDrawTest, DrawsNoWorldWithoutACamera) {
     draws.camera.valid = false;
     draws.world = {drawOf(plain(kRed))};
     render();
     EXPECT_TRUE(near(at(50, 100), rgba(kBackground)));
 }
 
-TEST_F(WorldDrawTest, SkipsBrokenDrawsAndKeepsTheRest) {
+TEST_P(WorldDrawTest, SkipsBrokenDrawsAndKeepsTheRest) {
     auto missing = std::make_shared<Sprite>();
     missing->path = "Img/Missing";
     missing->file = (folder() / "missing.png").string();
@@ -170,4 +172,25 @@ TEST_F(WorldDrawTest, SkipsBrokenDrawsAndKeepsTheRest) {
     EXPECT_TRUE(near(at(50, 100), rgba(kGreen)));
     EXPECT_EQ(log.count(LogLevel::Error), 1u);
     EXPECT_TRUE(log.contains(LogLevel::Error, "The sprite 'Img/Missing' could not be loaded"));
+}
+
+TEST(DrawListRendererTest, LetterboxBarsAreBlackAndAFullAreaLeavesNothingOfTheFrameBefore) {
+    SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 100, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+    SDL_FillRect(target.get(), nullptr, 0xFFFFFFFF); // what was there before
+    DrawList draws;
+    draws.camera.background = {0.2f, 0.4f, 0.6f, 1};
+    const Rgba background = rgba(draws.camera.background);
+    DrawListRenderer painter(renderer.get());
+    painter.render(draws, {10, 20, 80, 160});
+    SDL_RenderFlush(renderer.get());
+    EXPECT_TRUE(near(pixel(target.get(), 5, 100), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(pixel(target.get(), 50, 190), {0, 0, 0}, 0));
+    EXPECT_TRUE(near(pixel(target.get(), 50, 100), background, 0));
+
+    SDL_FillRect(target.get(), nullptr, 0xFFFFFFFF);
+    painter.render(draws, {0, 0, 100, 200});
+    SDL_RenderFlush(renderer.get());
+    for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}})
+        EXPECT_TRUE(near(pixel(target.get(), x, y), background, 0));
 }
