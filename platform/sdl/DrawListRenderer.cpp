@@ -113,14 +113,19 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     // turn once.
     double turn = std::fmod(angle, 360.0);
     if (turn < 0) turn += 360;
-    SpriteLook look{int(dst.w), int(dst.h), flipX, flipY, false, turn};
+    // An upright picture spans the whole pixels between its rounded edges, so sprites that meet
+    // (the ground's tiles) meet without a seam at any window size.
+    SDL_FRect edges{std::round(dst.x), std::round(dst.y), 0, 0};
+    edges.w = std::round(dst.x + dst.w) - edges.x;
+    edges.h = std::round(dst.y + dst.h) - edges.y;
+    SpriteLook look = turn == 0 ? SpriteLook{int(edges.w), int(edges.h), flipX, flipY, false, turn}
+                                : SpriteLook{int(dst.w), int(dst.h), flipX, flipY, false, turn};
     auto copy = [&](bool silhouette, Color color) {
         SDL_Color c = toSdlColor(color);
         if (c.a == 0) return;
         look.silhouette = silhouette;
         if (SDL_Texture* t = sizedTexture(*tex, look, c)) {
-            SDL_FRect at = turn == 0 ? SDL_FRect{dst.x, dst.y, float(look.width), float(look.height)}
-                                     : turnedPlace(t, pixel, look, pivotInRect);
+            SDL_FRect at = turn == 0 ? edges : turnedPlace(t, pixel, look, pivotInRect);
             SDL_RenderCopyF(renderer_, t, nullptr, &at);
             return;
         }

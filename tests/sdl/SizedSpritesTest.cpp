@@ -52,14 +52,16 @@ TEST_F(SizedSpritesTest, DrawsThePixelsThatSdlScalingTheSpriteWould) {
     struct Case {
         const char* what;
         Vec2 scale;
-        SDL_FRect dst; // the sprite's 20 x 10 pixels about the camera centre (50, 100)
+        // The sprite's 20 x 10 pixels about the camera centre (50, 100), spanning the whole
+        // pixels between its rounded edges.
+        SDL_FRect dst;
         int flip;
     };
     const Case cases[] = {
         {"as drawn", {1, 1}, {40, 95, 20, 10}, SDL_FLIP_NONE},
-        {"larger", {2.5f, 2.5f}, {25, 87.5f, 50, 25}, SDL_FLIP_NONE},
-        {"smaller, to part of a pixel", {0.55f, 0.55f}, {44.5f, 97.25f, 11, 5.5f}, SDL_FLIP_NONE},
-        {"mirrored and larger", {-1.5f, 1.5f}, {35, 92.5f, 30, 15}, SDL_FLIP_HORIZONTAL},
+        {"larger", {2.5f, 2.5f}, {25, 88, 50, 25}, SDL_FLIP_NONE},                       // 87.5 .. 112.5 high
+        {"smaller, to part of a pixel", {0.55f, 0.55f}, {45, 97, 11, 6}, SDL_FLIP_NONE}, // 97.25 .. 102.75
+        {"mirrored and larger", {-1.5f, 1.5f}, {35, 93, 30, 15}, SDL_FLIP_HORIZONTAL},
         {"upside down", {1, -1}, {40, 95, 20, 10}, SDL_FLIP_VERTICAL},
     };
     SpriteRef s = gradient();
@@ -73,6 +75,22 @@ TEST_F(SizedSpritesTest, DrawsThePixelsThatSdlScalingTheSpriteWould) {
         SurfacePtr expected = drawnBySdl(*s, c.dst, static_cast<SDL_RendererFlip>(c.flip));
         EXPECT_TRUE(samePixels(render(), expected.get()));
     }
+}
+
+// Tiles 21.5 pixels wide: cut to 21 at each one's own place, some edges left a column
+// of background between two tiles.
+TEST_F(SizedSpritesTest, SpritesThatMeetAtPartOfAPixelLeaveNoSeam) {
+    SpriteRef tile = plain(kRed);
+    draws.world.clear();
+    for (float centre : {-3.7f, -1.55f, 0.6f, 2.75f}) { // left edges at 2.25, 23.75, 45.25, 66.75 px
+        WorldDraw d;
+        d.sprite = tile;
+        d.scale = {1.075f, 1.075f};
+        d.position = {centre, 0, 0};
+        draws.world.push_back(d);
+    }
+    render();
+    for (int x = 3; x < 88; ++x) EXPECT_TRUE(near(at(x, 100), rgba(kRed))) << "column " << x;
 }
 
 TEST_F(SizedSpritesTest, MakesOnlyLinearLooksWithinItsBudgetAndDropsTheLeastRecentlyDrawn) {
