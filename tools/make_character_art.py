@@ -46,6 +46,12 @@ class Output:
     def __init__(self, root):
         self.root = root
 
+    @classmethod
+    def from_command_line(cls):
+        """The folder named on the command line, or the game's Resources beside tools/."""
+        here = os.path.dirname(os.path.abspath(__file__))
+        return cls(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "Resources"))
+
     def sprite(self, path, image):
         file = os.path.join(self.root, path + ".png")
         os.makedirs(os.path.dirname(file), exist_ok=True)
@@ -434,9 +440,7 @@ def make_ground(out):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "Resources")
-    out = Output(root)
+    out = Output.from_command_line()
     for make in (make_player, make_pigman, make_treemonster, make_shard, make_slashes, make_ground):
         make(out)
 

@@ -72,9 +72,7 @@ def make_blast(out):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "Resources")
-    out = Output(root)
+    out = Output.from_command_line()
     make_bullet(out)
     make_missile(out)
     make_blast(out)

@@ -410,9 +410,7 @@ def make_level(out):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "Resources")
-    out = Output(root)
+    out = Output.from_command_line()
     for make in (make_hero, make_walker, make_level):
         make(out)
     print("muzzle at (%.2f, %.2f) units from the hero's centre" % muzzle())

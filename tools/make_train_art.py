@@ -184,9 +184,7 @@ def make_share_zone(out):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "Resources")
-    out = Output(root)
+    out = Output.from_command_line()
     make_cars(out)
     make_turret(out)
     make_missile_launcher(out)
