@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Maths.h"
+#include "platform/core/PoseWatch.h"
 
 namespace platform {
 
@@ -25,7 +26,10 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     // Physics layer 0..15, for collision filters.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        written();
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -41,11 +45,20 @@ public:
 
     // Transform: local position, rotation and scale relative to the parent; z is kept.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        written();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat r) { localRotation_ = r; }
+    void setLocalRotation(Quat r) {
+        localRotation_ = r;
+        written();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        written();
+    }
     Vec3 position() const;
     void setPosition(Vec3 p);
     Quat rotation() const;
@@ -76,7 +89,15 @@ public:
 
 private:
     friend class Engine;
+    friend class PoseWatch;
     SceneObject() = default;
+    // Tells the watchers that the local pose, parent or layer was written.
+    void written() {
+        if (watchers_) tellWatchers();
+    }
+    void tellWatchers();
+    void addWatcher(PoseWatch::Node& node);
+    void removeWatcher(PoseWatch::Node& node);
     void attach(std::unique_ptr<Component> c, const ComponentType& type);
 
     std::string name_;
@@ -96,6 +117,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    PoseWatch::Node* watchers_ = nullptr;
 };
 
 template <class T>

@@ -89,6 +89,7 @@ private:
     void buildFixture(Collider2D& collider);
     b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
+    void watchChain(Collider2D& collider);
     void query(const b2AABB& box, std::vector<b2Fixture*>& out);
     void gatherBox2DContacts();
     void gatherNonDynamicContacts();
