@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,11 @@ namespace platform {
 
 class Component;
 
-// Delayed and repeating calls of components' registered methods by name, on game time.
+// Delayed and repeating calls of components' registered methods by name, on game time. The
+// names are kept in reused memory, so that calls made and run once warm allocate nothing.
 class TimedCalls {
 public:
-    void add(Component& owner, std::string method, double due, double interval);
+    void add(Component& owner, std::string_view method, double due, double interval);
     void cancel(const Component& owner, std::string_view method);
     void cancelAll(const Component& owner);
     bool pending(const Component& owner, std::string_view method) const;
@@ -25,7 +27,7 @@ public:
 private:
     struct Call {
         Ref<Component> owner;
-        std::string method;
+        std::pmr::string method;
         double due;
         double interval; // below 0: once
         uint64_t order;
