@@ -11,6 +11,11 @@ namespace {
 constexpr double kSlack = 1e-6;
 } // namespace
 
+TimedCalls::TimedCalls() {
+    calls_.reserve(kRoomForCalls);
+    due_.reserve(kRoomForCalls);
+}
+
 void TimedCalls::add(Component& owner, std::string_view method, double due, double interval) {
     calls_.push_back({Ref<Component>(&owner), std::pmr::string(method, &reusedMemory()), due, interval, nextOrder_++});
 }

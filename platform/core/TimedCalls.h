@@ -15,6 +15,7 @@ class Component;
 // names are kept in reused memory, so that calls made and run once warm allocate nothing.
 class TimedCalls {
 public:
+    TimedCalls();
     void add(Component& owner, std::string_view method, double due, double interval);
     void cancel(const Component& owner, std::string_view method);
     void cancelAll(const Component& owner);
@@ -25,6 +26,9 @@ public:
     void run(double now);
 
 private:
+    // Room for the calls of a busy battle: the first frame with more to come, or more due at
+    // once, than any before allocates nothing.
+    static constexpr size_t kRoomForCalls = 256;
     struct Call {
         Ref<Component> owner;
         std::pmr::string method;
