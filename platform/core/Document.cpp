@@ -122,8 +122,8 @@ void Engine::checkRequiredFields(const ObjectBuild& build) {
     for (const auto& [c, document] : build.requiring) {
         for (const auto& field : c->type().fields) {
             if (!field.isSet || field.isSet(*c)) continue;
-            Log::error(std::string(document) + ": object '" + c->object().name() + "': field '" + c->typeName() + "." + field.name +
-                       "' is required and not set; the component stays off");
+            Log::error(std::string(document) + ": object '" + c->object().name() + "': field '" + c->typeName() + "." +
+                       field.name + "' is required and not set; the component stays off");
             c->enabled_ = false;
         }
     }

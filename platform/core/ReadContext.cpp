@@ -36,8 +36,8 @@ void ReadContext::forgetSince(Mark mark) {
 
 void ReadContext::deferReference(std::string_view id, std::function<void(SceneObject*)> assign) {
     // Copies of a reused text would take the default memory: each is made in reused memory.
-    deferred_.push_back({std::pmr::string(id, &reusedMemory()), std::pmr::string(field_, &reusedMemory()),
-                         std::move(assign)});
+    deferred_.push_back(
+        {std::pmr::string(id, &reusedMemory()), std::pmr::string(field_, &reusedMemory()), std::move(assign)});
 }
 
 void ReadContext::resolve() {

@@ -19,7 +19,8 @@ namespace {
 class SanitizedMemory final : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t align) override {
         align = std::max(align, alignof(std::max_align_t));
-        if (void* p = std::aligned_alloc(align, (std::max<std::size_t>(bytes, 1) + align - 1) / align * align)) return p;
+        if (void* p = std::aligned_alloc(align, (std::max<std::size_t>(bytes, 1) + align - 1) / align * align))
+            return p;
         throw std::bad_alloc();
     }
     void do_deallocate(void* p, std::size_t, std::size_t) override { std::free(p); }
