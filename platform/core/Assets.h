@@ -21,10 +21,11 @@ class AssetCache {
 public:
     template <class T>
     std::shared_ptr<const T> load(std::string_view path) {
-        auto key = std::make_pair(std::type_index(typeid(T)), std::string(path));
-        if (auto it = assets_.find(key); it != assets_.end()) return std::static_pointer_cast<const T>(it->second);
+        // Found by the path as given: a lookup of a loaded asset allocates nothing.
+        auto& byPath = assets_[std::type_index(typeid(T))];
+        if (auto it = byPath.find(path); it != byPath.end()) return std::static_pointer_cast<const T>(it->second);
         std::shared_ptr<const T> loaded = AssetLoader<T>::load(path);
-        if (loaded) assets_.emplace(std::move(key), loaded);
+        if (loaded) byPath.emplace(std::string(path), loaded);
         return loaded;
     }
     std::shared_ptr<DataAsset> dataAsset(std::string_view path);
@@ -32,7 +33,7 @@ public:
     void clear();
 
 private:
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> assets_;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> assets_;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> dataAssets_;
 };
 

@@ -28,12 +28,12 @@ void Component::stopAllRoutines() { Engine::current().routines().stopAll(*this);
 
 void Component::invoke(std::string_view method, float delay) {
     auto& e = Engine::current();
-    e.timedCalls().add(*this, std::string(method), e.clock().time() + delay, -1);
+    e.timedCalls().add(*this, method, e.clock().time() + delay, -1);
 }
 
 void Component::invokeRepeating(std::string_view method, float delay, float interval) {
     auto& e = Engine::current();
-    e.timedCalls().add(*this, std::string(method), e.clock().time() + delay, interval);
+    e.timedCalls().add(*this, method, e.clock().time() + delay, interval);
 }
 
 void Component::cancelInvoke(std::string_view method) { Engine::current().timedCalls().cancel(*this, method); }

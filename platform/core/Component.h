@@ -5,6 +5,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Maths.h"
+#include "platform/core/ReusedMemory.h"
 #include "platform/core/Routine.h"
 
 namespace platform {
@@ -30,7 +31,7 @@ enum StepFlags : uint32_t {
 //   static constexpr int kStepOrder = -10;
 // runs before every type of a higher order (the default is 0), in each of the three steps.
 // An exception escaping a hook is logged at exception level and the loop goes on.
-class Component : public Tracked {
+class Component : public Tracked, public InReusedMemory {
 public:
     Component() = default;
     ~Component() override;

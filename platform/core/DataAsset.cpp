@@ -31,7 +31,7 @@ std::shared_ptr<DataAsset> loadDataAsset(std::string_view path) {
     }
     std::shared_ptr<DataAsset> asset = type->create();
     asset->assetPath_ = std::string(path);
-    ReadContext ctx{std::string(path)};
+    ReadContext ctx{path};
     if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object()) {
         for (auto it = fields->begin(); it != fields->end(); ++it) {
             ctx.setField(it.key());

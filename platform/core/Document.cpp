@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 
@@ -60,24 +61,24 @@ void readScale(const JsonValue& objectJson, Vec3& out, ReadContext& ctx) {
 // objects are built inside the document that names it), and how deep the current object is,
 // a template's root one level below the object that names it. A template inside itself, or
 // nesting past kMaxObjectDepth, breaks the whole tree with one error line instead of
-// recursing until the stack runs out.
+// recursing until the stack runs out. Its lists are in reused memory, as the objects are.
 struct Engine::ObjectBuild {
-    explicit ObjectBuild(std::string document) : documents{std::move(document)} {}
+    explicit ObjectBuild(std::string_view document) : documents({document}, &reusedMemory()) {}
 
-    std::vector<std::string> documents;
+    std::pmr::vector<std::string_view> documents; // each path outlives the building of its objects
     int depth = 0;
     bool broken = false;
     // Components with required fields, and the documents that describe them, to be checked
     // once every reference of the tree has been resolved.
     struct Requiring {
         Component* component;
-        std::string document;
+        std::pmr::string document;
     };
-    std::vector<Requiring> requiring;
+    std::pmr::vector<Requiring> requiring{&reusedMemory()};
 
     void fail(const ReadContext& ctx, const std::string& what) {
         std::string chain;
-        for (const auto& d : documents) chain += (chain.empty() ? "" : " -> ") + d;
+        for (std::string_view d : documents) chain.append(chain.empty() ? "" : " -> ").append(d);
         ctx.error(what + ": " + chain);
         broken = true;
     }
@@ -93,7 +94,7 @@ void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadCont
             ctx.error("a component needs a \"type\"");
             continue;
         }
-        std::string typeName = componentJson["type"].get<std::string>();
+        const std::string& typeName = componentJson["type"].get_ref<const std::string&>();
         const ComponentType* type = ComponentRegistry::find(typeName);
         if (!type || !type->create) {
             ctx.error("unknown component type '" + typeName + "' on '" + object.name() + "'");
@@ -105,13 +106,14 @@ void Engine::readComponents(SceneObject& object, const JsonValue& list, ReadCont
         if (auto fields = componentJson.find("fields"); fields != componentJson.end() && fields->is_object()) {
             for (auto it = fields->begin(); it != fields->end(); ++it) {
                 const auto* field = type->field(it.key());
-                ctx.setField(typeName + "." + it.key());
+                ctx.setField(typeName, it.key());
                 if (!field) ctx.error("no such field");
                 else field->read(*c, it.value(), ctx);
             }
             ctx.setField("");
         }
-        if (type->hasRequiredFields()) build.requiring.push_back({c.get(), ctx.source()});
+        if (type->hasRequiredFields())
+            build.requiring.push_back({c.get(), std::pmr::string(ctx.source(), &reusedMemory())});
         object.attach(std::move(c), *type);
     }
 }
@@ -120,18 +122,18 @@ void Engine::checkRequiredFields(const ObjectBuild& build) {
     for (const auto& [c, document] : build.requiring) {
         for (const auto& field : c->type().fields) {
             if (!field.isSet || field.isSet(*c)) continue;
-            Log::error(document + ": object '" + c->object().name() + "': field '" + c->typeName() + "." + field.name +
-                       "' is required and not set; the component stays off");
+            Log::error(std::string(document) + ": object '" + c->object().name() + "': field '" + c->typeName() + "." +
+                       field.name + "' is required and not set; the component stays off");
             c->enabled_ = false;
         }
     }
 }
 
-std::unique_ptr<SceneObject> Engine::buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build) {
+std::unique_ptr<SceneObject> Engine::buildTemplate(std::string_view path, ReadContext& ctx, ObjectBuild& build) {
     bool inside = std::find(build.documents.begin(), build.documents.end(), path) != build.documents.end();
     build.documents.push_back(path);
     if (inside) {
-        build.fail(ctx, "the template '" + path + "' is built inside itself");
+        build.fail(ctx, "the template '" + std::string(path) + "' is built inside itself");
         return nullptr;
     }
     std::unique_ptr<SceneObject> obj;
@@ -140,7 +142,7 @@ std::unique_ptr<SceneObject> Engine::buildTemplate(const std::string& path, Read
         obj = buildObject(templ->root["objects"][0], inner, build);
         if (obj) inner.resolve();
     } else {
-        ctx.error("no template '" + path + "'");
+        ctx.error("no template '" + std::string(path) + "'");
     }
     build.documents.pop_back();
     return obj;
@@ -170,7 +172,7 @@ std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson
             ctx.error("\"template\" must be a resource path");
             return nullptr;
         }
-        obj = buildTemplate(t->get<std::string>(), ctx, build);
+        obj = buildTemplate(t->get_ref<const std::string&>(), ctx, build);
         if (!obj) return nullptr;
     } else {
         obj.reset(new SceneObject());
@@ -183,7 +185,7 @@ std::unique_ptr<SceneObject> Engine::buildObjectHere(const JsonValue& objectJson
     readIf(objectJson, "rotation", obj->localRotation_, ctx);
     readScale(objectJson, obj->localScale_, ctx);
     if (auto id = objectJson.find("id"); id != objectJson.end() && id->is_string())
-        ctx.addId(id->get<std::string>(), obj.get());
+        ctx.addId(id->get_ref<const std::string&>(), obj.get());
     if (auto comps = objectJson.find("components"); comps != objectJson.end()) readComponents(*obj, *comps, ctx, build);
     if (auto children = objectJson.find("children"); children != objectJson.end()) {
         if (!children->is_array()) {

@@ -296,7 +296,7 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     return ref;
 }
 
-void Engine::append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object) {
+void Engine::append(SceneObjectList& list, std::unique_ptr<SceneObject> object) {
     object->placedAt_ = list.size();
     list.push_back(std::move(object));
 }
@@ -387,7 +387,7 @@ void Engine::flushDestroyed() {
 void Engine::destroyNow(SceneObject& object) {
     if (object.activeInHierarchy_) objectActivationChanged(object, false);
     // Destroy hooks run children first, while the whole tree still exists.
-    std::vector<SceneObject*> order;
+    std::pmr::vector<SceneObject*> order(&reusedMemory());
     auto collect = [&order](auto& self, SceneObject& o) -> void {
         for (const auto& child : o.children_) self(self, *child);
         order.push_back(&o);

@@ -17,6 +17,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ReusedMemory.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Scenes.h"
@@ -119,12 +120,12 @@ private:
     void addToStepLists(Component& c);
     void removeFromStepLists(Component& c);
     // Children and roots are added at the back only, see SceneObject::placedAt_.
-    static void append(std::vector<std::unique_ptr<SceneObject>>& list, std::unique_ptr<SceneObject> object);
+    static void append(SceneObjectList& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     struct ObjectBuild;
     std::unique_ptr<SceneObject> buildObject(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
     std::unique_ptr<SceneObject> buildObjectHere(const JsonValue& objectJson, ReadContext& ctx, ObjectBuild& build);
-    std::unique_ptr<SceneObject> buildTemplate(const std::string& path, ReadContext& ctx, ObjectBuild& build);
+    std::unique_ptr<SceneObject> buildTemplate(std::string_view path, ReadContext& ctx, ObjectBuild& build);
     void readComponents(SceneObject& object, const JsonValue& list, ReadContext& ctx, ObjectBuild& build);
     // Logs each required field left unset and switches its component off, before it is created.
     void checkRequiredFields(const ObjectBuild& build);
@@ -148,8 +149,9 @@ private:
     std::map<int, std::vector<Component*>> stepLists_[3];
     bool stepListsDirty_ = false;
     std::vector<Component*> startQueue_;
-    std::vector<Ref<SceneObject>> destroyQueue_;
-    std::vector<Ref<Component>> componentDestroyQueue_;
+    // Handed on whole to each flush, so in reused memory: destroying allocates nothing once warm.
+    std::pmr::vector<Ref<SceneObject>> destroyQueue_{&reusedMemory()};
+    std::pmr::vector<Ref<Component>> componentDestroyQueue_{&reusedMemory()};
     std::vector<InputEvent> frameEvents_;
     std::unordered_map<uint64_t, std::vector<std::string>> failuresLogged_; // by component serial
     std::unique_ptr<DrawList> draws_;

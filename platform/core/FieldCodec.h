@@ -66,7 +66,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <>
 struct FieldCodec<std::string> {
     static void read(const JsonValue& j, std::string& out, ReadContext& ctx) {
-        if (j.is_string()) out = j.get<std::string>();
+        if (j.is_string()) out = j.get_ref<const std::string&>(); // into the capacity it has
         else ctx.error("expected a text");
     }
 };
@@ -91,7 +91,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         if constexpr (NamedEnum<E>) {
             if (j.is_string()) {
-                auto name = j.get<std::string>();
+                const auto& name = j.get_ref<const std::string&>();
                 if (auto v = FromName<E>(name)) out = *v;
                 else ctx.error("'" + name + "' names no member");
                 return;
@@ -154,11 +154,11 @@ struct FieldCodec<Ref<T>> {
             ctx.error("expected {\"ref\": id}");
             return;
         }
-        std::string id = j["ref"].get<std::string>();
+        const std::string& id = j["ref"].get_ref<const std::string&>();
         if constexpr (std::is_same_v<T, SceneObject>) {
-            ctx.deferReference(std::move(id), [&out](SceneObject* o) { out = o; });
+            ctx.deferReference(id, [&out](SceneObject* o) { out = o; });
         } else {
-            ctx.deferReference(std::move(id), [&out, &ctx](SceneObject* o) {
+            ctx.deferReference(id, [&out, &ctx](SceneObject* o) {
                 T* c = o->getComponent<T>();
                 if (!c) ctx.error("the object '" + o->name() + "' has no component of the field's type");
                 out = c;
@@ -179,8 +179,9 @@ struct FieldCodec<std::shared_ptr<const T>> {
             ctx.error("expected a resource path");
             return;
         }
-        out = Assets::load<T>(j.get<std::string>());
-        if (!out) ctx.error("no resource '" + j.get<std::string>() + "'");
+        const std::string& path = j.get_ref<const std::string&>();
+        out = Assets::load<T>(path);
+        if (!out) ctx.error("no resource '" + path + "'");
     }
 };
 
@@ -196,8 +197,9 @@ struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<DataAss
             ctx.error("expected a data asset path");
             return;
         }
-        out = Assets::dataAsset<T>(j.get<std::string>());
-        if (!out) ctx.error("no data asset of the field's type at '" + j.get<std::string>() + "'");
+        const std::string& path = j.get_ref<const std::string&>();
+        out = Assets::dataAsset<T>(path);
+        if (!out) ctx.error("no data asset of the field's type at '" + path + "'");
     }
 };
 

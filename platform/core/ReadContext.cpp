@@ -3,20 +3,29 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 
+ReadContext::ReadContext(std::string_view source)
+    : source_(source, &reusedMemory()), field_(&reusedMemory()), ids_(&reusedMemory()), idOrder_(&reusedMemory()),
+      deferred_(&reusedMemory()) {}
+
+void ReadContext::setField(std::string_view type, std::string_view field) {
+    field_.assign(type).append(".").append(field);
+}
+
 void ReadContext::error(std::string_view what) const {
-    std::string line = source_;
-    if (!field_.empty()) line += ": field '" + field_ + "'";
+    std::string line(source_);
+    if (!field_.empty()) line.append(": field '").append(field_).append("'");
     line += ": ";
     line += what;
     Log::error(line);
 }
 
-void ReadContext::addId(const std::string& id, SceneObject* object) {
-    if (ids_.emplace(id, object).second) idOrder_.push_back(id);
-    else error("the id '" + id + "' is used twice");
+void ReadContext::addId(std::string_view id, SceneObject* object) {
+    if (ids_.emplace(id, object).second) idOrder_.emplace_back(id);
+    else error("the id '" + std::string(id) + "' is used twice");
 }
 
 void ReadContext::forgetSince(Mark mark) {
@@ -25,8 +34,10 @@ void ReadContext::forgetSince(Mark mark) {
     deferred_.resize(std::min(mark.deferred, deferred_.size()));
 }
 
-void ReadContext::deferReference(std::string id, std::function<void(SceneObject*)> assign) {
-    deferred_.push_back({std::move(id), field_, std::move(assign)});
+void ReadContext::deferReference(std::string_view id, std::function<void(SceneObject*)> assign) {
+    // Copies of a reused text would take the default memory: each is made in reused memory.
+    deferred_.push_back(
+        {std::pmr::string(id, &reusedMemory()), std::pmr::string(field_, &reusedMemory()), std::move(assign)});
 }
 
 void ReadContext::resolve() {
@@ -34,7 +45,7 @@ void ReadContext::resolve() {
         auto it = ids_.find(d.id);
         if (it == ids_.end()) {
             field_ = d.field;
-            error("no object with the id '" + d.id + "'");
+            error("no object with the id '" + std::string(d.id) + "'");
             continue;
         }
         d.assign(it->second);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,18 +11,21 @@ namespace platform {
 class SceneObject;
 
 // State of reading one document: where it came from, the objects it names by id,
-// and the references to resolve once all of its objects exist.
+// and the references to resolve once all of its objects exist. It keeps its texts and lists in
+// reused memory, so that reading a template once more allocates nothing.
 class ReadContext {
 public:
-    explicit ReadContext(std::string source) : source_(std::move(source)) {}
-    const std::string& source() const { return source_; }
+    explicit ReadContext(std::string_view source);
+    std::string_view source() const { return source_; }
 
     void setField(std::string_view field) { field_ = field; }
+    // A component's field, named "Type.field".
+    void setField(std::string_view type, std::string_view field);
     // Logs a problem with the current field; the field keeps its default.
     void error(std::string_view what) const;
 
-    void addId(const std::string& id, SceneObject* object);
-    void deferReference(std::string id, std::function<void(SceneObject*)> assign);
+    void addId(std::string_view id, SceneObject* object);
+    void deferReference(std::string_view id, std::function<void(SceneObject*)> assign);
     // How far reading has come, so that the ids and references of objects that were read and
     // then dropped can be forgotten before the rest of the document resolves.
     struct Mark {
@@ -35,15 +39,15 @@ public:
 
 private:
     struct Deferred {
-        std::string id;
-        std::string field;
+        std::pmr::string id;
+        std::pmr::string field;
         std::function<void(SceneObject*)> assign;
     };
-    std::string source_;
-    std::string field_;
-    std::unordered_map<std::string, SceneObject*> ids_;
-    std::vector<std::string> idOrder_; // the ids as they were added
-    std::vector<Deferred> deferred_;
+    std::pmr::string source_;
+    std::pmr::string field_;
+    std::pmr::unordered_map<std::pmr::string, SceneObject*> ids_;
+    std::pmr::vector<std::pmr::string> idOrder_; // the ids as they were added
+    std::pmr::vector<Deferred> deferred_;
 };
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Maths.h"
 #include "platform/core/PoseWatch.h"
+#include "platform/core/ReusedMemory.h"
+#include "platform/core/SceneObjectList.h"
 
 namespace platform {
 
@@ -15,7 +17,7 @@ struct Scene;
 
 // A scene object: name, tag, layer, activation, a transform in a parent/child tree, and components.
 // Created and destroyed through the Engine; destruction takes effect at the end of the frame.
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public InReusedMemory {
 public:
     ~SceneObject() override;
 
@@ -37,7 +39,7 @@ public:
 
     // Tree. Reparenting keeps the world position when keepWorld is set.
     SceneObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+    const SceneObjectList& children() const { return children_; }
     void setParent(SceneObject* parent, bool keepWorld = true);
     Scene* scene() const { return scene_; }
     SceneObject* findChild(std::string_view name) const;
@@ -85,7 +87,7 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T, class Alloc>
     void getComponentsInChildren(std::vector<T*, Alloc>& out, bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -112,8 +114,8 @@ private:
     // only ever grow at the back, so it can since only have moved toward the front, as earlier
     // siblings left: the engine looks for it from there down.
     size_t placedAt_ = 0;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    SceneObjectList children_{&reusedMemory()};
+    ComponentList components_{&reusedMemory()};
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/Callback.h"
+#include "platform/core/ReusedMemory.h"
+#include "platform/core/SceneObjectList.h"
 
 namespace platform {
 
@@ -16,7 +18,7 @@ struct Scene {
     std::string name;
     int buildIndex = -1;
     bool persistent = false;
-    std::vector<std::unique_ptr<SceneObject>> roots; // changed by the engine only
+    SceneObjectList roots{&reusedMemory()}; // changed by the engine only
     Scene();
     ~Scene();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 namespace {
@@ -10,8 +11,13 @@ namespace {
 constexpr double kSlack = 1e-6;
 } // namespace
 
-void TimedCalls::add(Component& owner, std::string method, double due, double interval) {
-    calls_.push_back({Ref<Component>(&owner), std::move(method), due, interval, nextOrder_++});
+TimedCalls::TimedCalls() {
+    calls_.reserve(kRoomForCalls);
+    due_.reserve(kRoomForCalls);
+}
+
+void TimedCalls::add(Component& owner, std::string_view method, double due, double interval) {
+    calls_.push_back({Ref<Component>(&owner), std::pmr::string(method, &reusedMemory()), due, interval, nextOrder_++});
 }
 
 void TimedCalls::cancel(const Component& owner, std::string_view method) {
@@ -54,10 +60,11 @@ void TimedCalls::run(double now) {
         }
         if (call.interval < 0) call.cancelled = true;
         else call.due += std::max(call.interval, 1e-6);
-        std::string method = call.method; // the vector may grow during the call
+        // The vector may grow during the call.
+        const std::pmr::string method(call.method, &reusedMemory());
         Engine::current().guard(*owner, [&] {
             if (!callMethod(*owner, method))
-                Log::error("Trying to call the method '" + method + "' of " + owner->typeName() +
+                Log::error("Trying to call the method '" + std::string(method) + "' of " + owner->typeName() +
                            ", which it does not have");
         });
     }

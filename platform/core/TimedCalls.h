@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,12 @@ namespace platform {
 
 class Component;
 
-// Delayed and repeating calls of components' registered methods by name, on game time.
+// Delayed and repeating calls of components' registered methods by name, on game time. The
+// names are kept in reused memory, so that calls made and run once warm allocate nothing.
 class TimedCalls {
 public:
-    void add(Component& owner, std::string method, double due, double interval);
+    TimedCalls();
+    void add(Component& owner, std::string_view method, double due, double interval);
     void cancel(const Component& owner, std::string_view method);
     void cancelAll(const Component& owner);
     bool pending(const Component& owner, std::string_view method) const;
@@ -23,9 +26,12 @@ public:
     void run(double now);
 
 private:
+    // Room for the calls of a busy battle: the first frame with more to come, or more due at
+    // once, than any before allocates nothing.
+    static constexpr size_t kRoomForCalls = 256;
     struct Call {
         Ref<Component> owner;
-        std::string method;
+        std::pmr::string method;
         double due;
         double interval; // below 0: once
         uint64_t order;

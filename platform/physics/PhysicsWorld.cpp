@@ -58,6 +58,7 @@ PhysicsWorld::PhysicsWorld(Engine&) : world_(b2Vec2(0, 0)) {
     PhysicsSettings settings = PhysicsSettings::load();
     layers_ = settings.layers;
     world_.SetGravity(toB2(settings.gravity));
+    candidates_.reserve(kRoomForCandidates);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -107,6 +107,9 @@ private:
     // The layers of the fixtures in the index, as of the last step.
     uint16_t indexedCategories_ = 0;
     std::vector<SimulatedBody*> bodies_;
+    // Room for what a fixture deep in a swarm at the enemy cap meets, so that a denser moment
+    // allocates nothing.
+    static constexpr size_t kRoomForCandidates = 1024;
     std::vector<b2Fixture*> candidates_, queryCandidates_;
     std::vector<std::pair<Collider2D*, Collider2D*>> crossings_;
     uint32_t epochs_ = 0;

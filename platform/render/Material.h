@@ -1,10 +1,12 @@
 #pragma once
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Maths.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 
@@ -13,8 +15,8 @@ namespace platform {
 class Material {
 public:
     // Room for the usual colours from the start, so that the first flash of a drawer made long
-    // ago allocates nothing.
-    Material() { colors_.reserve(kUsualColors); }
+    // ago allocates nothing; in reused memory, so that making a drawer again allocates nothing.
+    Material() : colors_(&reusedMemory()) { colors_.reserve(kUsualColors); }
 
     void setColor(std::string_view name, Color c);
     Color getColor(std::string_view name, Color fallback = Color::clear()) const;
@@ -22,7 +24,7 @@ public:
 
 private:
     static constexpr size_t kUsualColors = 1;
-    std::vector<std::pair<std::string, Color>> colors_;
+    std::pmr::vector<std::pair<std::pmr::string, Color>> colors_;
 };
 
 inline void Material::setColor(std::string_view name, Color c) {
@@ -31,7 +33,7 @@ inline void Material::setColor(std::string_view name, Color c) {
             v = c;
             return;
         }
-    colors_.emplace_back(std::string(name), c);
+    colors_.emplace_back(name, c);
 }
 
 inline Color Material::getColor(std::string_view name, Color fallback) const {

@@ -11,6 +11,11 @@ namespace {
 bool playsOnItsOwn(const TweenNode& n) { return n.isActive() && !n.inSequence; }
 } // namespace
 
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {
+    playing_.reserve(kRoomForPlaying);
+    added_.reserve(kRoomForPlaying);
+}
+
 void TweenSystem::play(const std::shared_ptr<TweenNode>& node) {
     node->createdFrame = engine_.clock().frameCount();
     added_.push_back(node);

@@ -15,7 +15,7 @@ class TweenNode;
 // duration after it was made.
 class TweenSystem : public EngineSystem {
 public:
-    explicit TweenSystem(Engine& engine) : engine_(engine) {}
+    explicit TweenSystem(Engine& engine);
     void frame(float dt, float unscaledDt) override;
 
     void play(const std::shared_ptr<TweenNode>& node);
@@ -25,6 +25,8 @@ public:
     void stopActivitiesWithin(const SceneObject& root) override;
 
 private:
+    // Room for the flashes of a swarm struck at once: a new peak of hits allocates nothing.
+    static constexpr size_t kRoomForPlaying = 1024;
     Engine& engine_;
     std::vector<std::shared_ptr<TweenNode>> playing_;
     std::vector<std::shared_ptr<TweenNode>> added_; // made since the last update began

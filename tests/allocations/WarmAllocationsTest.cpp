@@ -213,8 +213,8 @@ TEST_F(WarmEngineTest, AFlashAtEveryHitAllocatesNothing) {
 
 // The battle's weapons at work, nothing hit: a turret firing fans of slow bullets (search, turn
 // and fire over and over) and the missile weapon launching slow missiles that end in flight, at
-// enemies too far to reach. Hits and blasts are left out: a hit's flash and a blast (made from
-// its template, not pooled) make objects.
+// enemies too far to reach. Hits and blasts are left out here: the flash of a hit and a blast
+// made from its template have tests of their own.
 class WarmWeaponsTest : public EnemyTest {
 protected:
     void SetUp() override {

@@ -66,7 +66,7 @@ TEST_F(EngineTest, ReparentingUnderAnInactiveObjectDeactivates) {
 // Child order is drawing order for the UI: siblings leaving from anywhere, by reparenting or
 // destruction, leave the others in their order, and each object is still found to be moved.
 TEST_F(EngineTest, SiblingsKeepTheirOrderAsOthersLeaveAndJoin) {
-    auto names = [](const std::vector<std::unique_ptr<SceneObject>>& list) {
+    auto names = [](const SceneObjectList& list) {
         std::vector<std::string> out;
         for (const auto& o : list) out.push_back(o->name());
         return out;
