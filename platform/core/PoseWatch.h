@@ -8,7 +8,8 @@ class SceneObject;
 
 // Lets whatever depends on where objects stand (a physics body, a collider's outline on its
 // body) reread them only after a change: a flag of its own is set whenever one of the objects
-// it watches has its local pose, parent or layer written, to a new value or not. The owner
+// it watches has its local pose, parent or layer changed (a write of the same value is no
+// change; a NaN always is). The owner
 // clears the flag once it has reread. A watched object that is destroyed sets the flag and
 // drops out of the watch. Watching again the same objects costs no memory; new ones take it
 // from the engine's reused memory, so that this allocates nothing once warm.

@@ -76,17 +76,11 @@ Vec3 SceneObject::position() const {
     return parent_->transformPoint(localPosition_);
 }
 
-void SceneObject::setPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-    written();
-}
+void SceneObject::setPosition(Vec3 p) { assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void SceneObject::setRotation(Quat r) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * r : r;
-    written();
-}
+void SceneObject::setRotation(Quat r) { assign(localRotation_, parent_ ? parent_->rotation().inverse() * r : r); }
 
 Vec3 SceneObject::lossyScale() const { return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_; }
 

@@ -1,5 +1,6 @@
 #include "platform/core/PoseWatch.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -33,12 +34,19 @@ TEST_F(PoseWatchTest, WritesToTheWatchedObjectsSetTheFlagAndOthersDoNot) {
     };
     const Case cases[] = {
         {"own local position", [](auto& t) { t.watched.setLocalPosition({1, 0, 0}); }, true},
-        {"own world position", [](auto& t) { t.watched.setPosition({1, 0, 0}); }, true},
+        {"own world position", [](auto& t) { t.watched.setPosition({2, 0, 0}); }, true},
         {"own rotation", [](auto& t) { t.watched.setRotation(Quat::aboutZ(30)); }, true},
-        {"own local rotation", [](auto& t) { t.watched.setLocalRotation(Quat::aboutZ(30)); }, true},
+        {"own local rotation", [](auto& t) { t.watched.setLocalRotation(Quat::aboutZ(60)); }, true},
         {"own scale", [](auto& t) { t.watched.setLocalScale({2, 2, 1}); }, true},
         {"own layer", [](auto& t) { t.watched.setLayer(3); }, true},
-        {"the same value again", [](auto& t) { t.watched.setLocalPosition(t.watched.localPosition()); }, true},
+        {"the same values again",
+         [](auto& t) {
+             t.watched.setLocalPosition(t.watched.localPosition());
+             t.watched.setRotation(t.watched.rotation());
+             t.watched.setLayer(t.watched.layer());
+         },
+         false},
+        {"a position that is not a number", [](auto& t) { t.watched.setLocalPosition({NAN, 0, 0}); }, true},
         {"a parent's pose", [](auto& t) { t.middle.setLocalPosition({0, 2, 0}); }, true},
         {"a new parent", [](auto& t) { t.watched.setParent(&t.top); }, true},
         {"the parent's new parent", [](auto& t) { t.middle.setParent(nullptr); }, true},
