@@ -48,6 +48,7 @@ void SkeletonAnimation::onEnable() {
 void SkeletonAnimation::onDisable() {
     Engine::current().system<AnimationSystem>().remove(*this);
     if (MeshRenderer* d = drawer()) d->show({});
+    shownOn_ = nullptr;
 }
 
 void SkeletonAnimation::setSkin(std::string_view name) {
@@ -94,26 +95,41 @@ void SkeletonAnimation::resolveSprites() {
     }
 }
 
+const SpriteRef* SkeletonAnimation::frameOf(const TrackEntry* entry) const {
+    if (!entry) return nullptr;
+    const AnimationClip& clip = animations_[entry->animationIndex()];
+    double length = clip.length();
+    double time = entry->trackTime();
+    double intoRun = length > 0 ? (entry->loop() ? std::fmod(time, length) : std::min(time, length)) : 0.0;
+    int frame = clip.frameAt(intoRun);
+    return frame >= 0 ? &sprites_[entry->animationIndex()][static_cast<size_t>(frame)] : nullptr;
+}
+
 void SkeletonAnimation::showFrames() {
     if (!spritesResolved_) resolveSprites();
-    shown_.clear();
-    for (const auto& entry : state_.tracks()) {
-        if (!entry) {
-            shown_.emplace_back();
-            continue;
-        }
-        const AnimationClip& clip = animations_[entry->animationIndex()];
-        double length = clip.length();
-        double time = entry->trackTime();
-        double intoRun = length > 0 ? (entry->loop() ? std::fmod(time, length) : std::min(time, length)) : 0.0;
-        int frame = clip.frameAt(intoRun);
-        shown_.push_back(frame >= 0 ? sprites_[entry->animationIndex()][static_cast<size_t>(frame)] : nullptr);
+    const auto& tracks = state_.tracks();
+    MeshRenderer* d = drawer();
+    // Most updates reach the frames already shown, which the drawer still has.
+    bool changed = d != shownOn_ || shown_.size() != tracks.size();
+    for (size_t i = 0; i < tracks.size() && !changed; ++i) {
+        const SpriteRef* frame = frameOf(tracks[i].get());
+        changed = (frame ? frame->get() : nullptr) != shown_[i].get();
     }
-    if (MeshRenderer* d = drawer()) d->show(shown_);
+    if (!changed) return;
+    shown_.clear();
+    for (const auto& entry : tracks) {
+        const SpriteRef* frame = frameOf(entry.get());
+        shown_.push_back(frame ? *frame : nullptr);
+    }
+    if (d) d->show(shown_);
+    shownOn_ = d;
 }
 
 MeshRenderer* SkeletonAnimation::drawer() {
-    if (!drawer_) drawer_ = getComponent<MeshRenderer>();
+    if (!drawer_) {
+        drawer_ = getComponent<MeshRenderer>();
+        shownOn_ = nullptr; // a new drawer may stand where a gone one stood
+    }
     return drawer_.get();
 }
 

@@ -51,6 +51,8 @@ private:
     // Loads the sprites of every frame through the skin, once after each change.
     void resolveSprites();
     void showFrames();
+    // The sprite a track reaches now, or none.
+    const SpriteRef* frameOf(const TrackEntry* entry) const;
     MeshRenderer* drawer();
 
     std::vector<AnimationClip> animations_;
@@ -63,6 +65,7 @@ private:
     bool spritesResolved_ = false;
     std::vector<SpriteRef> shown_;
     Ref<MeshRenderer> drawer_;
+    const MeshRenderer* shownOn_ = nullptr; // the drawer shown_ was last handed to
 };
 
 } // namespace platform

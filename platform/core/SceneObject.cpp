@@ -10,6 +10,33 @@ SceneObject::~SceneObject() {
     // Children first, then components, so nothing outlives what it belongs to.
     children_.clear();
     components_.clear();
+    // Watchers left are those of objects that moved away from under this one since they last
+    // looked: they look again.
+    while (watchers_) {
+        *watchers_->flag = true;
+        removeWatcher(*watchers_);
+    }
+}
+
+void SceneObject::tellWatchers() {
+    for (PoseWatch::Node* n = watchers_; n; n = n->next) *n->flag = true;
+}
+
+void SceneObject::addWatcher(PoseWatch::Node& node) {
+    node.on = this;
+    node.prev = nullptr;
+    node.next = watchers_;
+    if (watchers_) watchers_->prev = &node;
+    watchers_ = &node;
+    *node.flag = true;
+}
+
+void SceneObject::removeWatcher(PoseWatch::Node& node) {
+    if (node.prev) node.prev->next = node.next;
+    else watchers_ = node.next;
+    if (node.next) node.next->prev = node.prev;
+    node.on = nullptr;
+    node.prev = node.next = nullptr;
 }
 
 void SceneObject::setActive(bool active) {
@@ -33,8 +60,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
         setRotation(worldRot);
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z)};
+        setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)});
     }
 }
 
@@ -49,11 +76,11 @@ Vec3 SceneObject::position() const {
     return parent_->transformPoint(localPosition_);
 }
 
-void SceneObject::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void SceneObject::setPosition(Vec3 p) { assign(localPosition_, parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void SceneObject::setRotation(Quat r) { localRotation_ = parent_ ? parent_->rotation().inverse() * r : r; }
+void SceneObject::setRotation(Quat r) { assign(localRotation_, parent_ ? parent_->rotation().inverse() * r : r); }
 
 Vec3 SceneObject::lossyScale() const { return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_; }
 

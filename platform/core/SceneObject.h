@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Maths.h"
+#include "platform/core/PoseWatch.h"
 #include "platform/core/ReusedMemory.h"
 #include "platform/core/SceneObjectList.h"
 
@@ -27,7 +28,11 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     // Physics layer 0..15, for collision filters.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        bool changed = layer != layer_;
+        layer_ = layer;
+        if (changed) written();
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -43,11 +48,11 @@ public:
 
     // Transform: local position, rotation and scale relative to the parent; z is kept.
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { assign(localPosition_, p); }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat r) { localRotation_ = r; }
+    void setLocalRotation(Quat r) { assign(localRotation_, r); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { assign(localScale_, s); }
     Vec3 position() const;
     void setPosition(Vec3 p);
     Quat rotation() const;
@@ -78,7 +83,24 @@ public:
 
 private:
     friend class Engine;
+    friend class PoseWatch;
     SceneObject() = default;
+    // Tells the watchers that the local pose, parent or layer changed. Game code writes many
+    // poses every frame unchanged (a facing set again), which nobody needs to hear of.
+    void written() {
+        if (watchers_) tellWatchers();
+    }
+    template <class T>
+    void assign(T& field, T value) {
+        bool changed = !exactly(field, value);
+        field = value;
+        if (changed) written();
+    }
+    static bool exactly(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    static bool exactly(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+    void tellWatchers();
+    void addWatcher(PoseWatch::Node& node);
+    void removeWatcher(PoseWatch::Node& node);
     void attach(std::unique_ptr<Component> c, const ComponentType& type);
 
     std::string name_;
@@ -98,6 +120,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    PoseWatch::Node* watchers_ = nullptr;
 };
 
 template <class T>

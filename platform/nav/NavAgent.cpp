@@ -51,7 +51,10 @@ void NavAgent::onDisable() {
 NavAgentShape NavAgent::shape() const { return {radius_, braking_ ? 0.0f : speed_, acceleration_}; }
 
 void NavAgent::setSpeed(float speed) {
-    speed_ = std::max(0.0f, speed);
+    speed = std::max(0.0f, speed);
+    // Game code sets it every frame: the crowd hears of it only when it changes.
+    if (speed == speed_) return;
+    speed_ = speed;
     if (crowd_) crowd_->setShape(slot_, shape());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
 #include "platform/core/Maths.h"
+#include "platform/core/PoseWatch.h"
 #include "platform/physics/SimulatedBodyPtr.h"
 
 class b2Fixture;
@@ -87,6 +88,8 @@ private:
     // Local poses of the objects from the collider's up to its body's (not included): a change
     // moves the outline on the body, which Box2D can only take as a new fixture.
     std::vector<LocalPose> chain_;
+    // The collider's object and those of its chain: a write to one flags the body's colliders.
+    PoseWatch chainWatch_;
     bool badShapeLogged_ = false;
     bool badLayerLogged_ = false;
 };

@@ -122,11 +122,20 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncBody(SimulatedBody& body) {
-    bool reshape = body.pullFromObject();
-    for (Collider2D* c : body.colliders()) {
-        bool moved = chainMoved(*c);
-        if (reshape || moved) buildFixture(*c);
-        else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+    // Only what was written since the last look is looked at again.
+    bool reshape = false;
+    if (body.poseWritten_) {
+        body.watchPose(); // the object may have moved to other parents
+        body.poseWritten_ = false;
+        reshape = body.pullFromObject();
+    }
+    if (reshape || body.chainWritten_) {
+        for (Collider2D* c : body.colliders()) {
+            bool moved = body.chainWritten_ && chainMoved(*c);
+            if (reshape || moved) buildFixture(*c);
+            else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+        }
+        body.chainWritten_ = false;
     }
     refreshBounds(body);
 }
@@ -210,6 +219,7 @@ void PhysicsWorld::gatherIndexedContacts() {
 }
 
 bool PhysicsWorld::chainMoved(Collider2D& c) {
+    watchChain(c);
     size_t depth = 0;
     bool moved = false;
     for (SceneObject* o = &c.object(); o && o != &c.body_->object(); o = o->parent(), ++depth) {
@@ -227,6 +237,14 @@ bool PhysicsWorld::chainMoved(Collider2D& c) {
         moved = true;
     }
     return moved;
+}
+
+void PhysicsWorld::watchChain(Collider2D& c) {
+    // A collider on its body's own object watches that object, for its layer.
+    SceneObject& body = c.body_->object();
+    const SceneObject* upTo = &c.object() == &body ? body.parent() : &body;
+    // While watched, the chain's poses are read again only after a write (see syncBody).
+    c.chainWatch_.watch(c.object(), upTo, c.body_->chainWritten_);
 }
 
 void PhysicsWorld::query(const b2AABB& box, std::vector<b2Fixture*>& out) {
@@ -431,6 +449,7 @@ void PhysicsWorld::attach(Collider2D& c) {
     body->colliders().push_back(&c);
     c.epoch_ = ++epochs_;
     c.chain_.clear();
+    watchChain(c);
     // The body stands where its object does now, so the new outline is built in its frame.
     syncBody(*body);
     if (!c.fixture_) buildFixture(c);
@@ -443,6 +462,7 @@ void PhysicsWorld::detach(Collider2D& c) {
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
+    c.chainWatch_.unwatch();
     body.boundsStale_ = true;
     auto& list = body.colliders();
     list[c.slot_] = list.back();

@@ -25,7 +25,8 @@ struct ContactFilter2D;
 // The 2D physics of an engine: one Box2D world without gravity (unless the settings give one),
 // stepped at the engine's fixed step. Each step:
 //   1. poses written by game code since the last step go into the bodies (teleports), and
-//      colliders moved, rescaled or re-layered on their body get new fixtures or filters;
+//      colliders moved, rescaled or re-layered on their body get new fixtures or filters; only
+//      objects written since are read (bodies and colliders watch theirs, see PoseWatch);
 //   2. kinematic bodies move between Box2D's broad phase and the kinematic index (see
 //      KinematicIndex): a kinematic body is left to Box2D only while one of its solid fixtures
 //      may meet a solid fixture of a dynamic body, the one kind of pair Box2D must solve;
@@ -89,6 +90,7 @@ private:
     void buildFixture(Collider2D& collider);
     b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
+    void watchChain(Collider2D& collider);
     void query(const b2AABB& box, std::vector<b2Fixture*>& out);
     void gatherBox2DContacts();
     void gatherNonDynamicContacts();

@@ -38,6 +38,7 @@ SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* o
     objectPosition_ = {nan, nan, nan};
     objectRotation_ = {nan, nan, nan, nan};
     objectScale_ = {nan, nan, nan};
+    watchPose();
     pullFromObject();
     world.enlist(*this);
 }
@@ -99,7 +100,13 @@ void SimulatedBody::pushToObject() {
     if (angle != bodyAngle_)
         object_.setRotation((Quat::aboutZ((angle - bodyAngle_) * kRadToDeg) * objectRotation_).normalised());
     remember();
+    // The writes just made are the body's own; nothing else wrote since the step began, and a
+    // push never moves a collider on its body.
+    poseWritten_ = false;
+    chainWritten_ = false;
 }
+
+void SimulatedBody::watchPose() { poseWatch_.watch(object_, nullptr, poseWritten_); }
 
 void SimulatedBody::remember() {
     objectPosition_ = object_.position();

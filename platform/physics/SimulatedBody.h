@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Maths.h"
+#include "platform/core/PoseWatch.h"
 #include "platform/physics/Body2D.h"
 
 namespace platform {
@@ -73,6 +74,7 @@ private:
     friend class PhysicsWorld;
     friend struct RetireSimulatedBody;
     void remember();
+    void watchPose();
 
     PhysicsWorld& world_;
     SceneObject& object_;
@@ -99,6 +101,11 @@ private:
     bool boundsStale_ = true;
     int32_t proxy_ = -1;
     b2Vec2 boundsAt_{0, 0}; // where the body stood when its proxy was last moved
+    // Set by writes to the object or its ancestors (poseWritten_), and to a collider's object
+    // or the objects between it and this body's (chainWritten_): the world rereads only then.
+    bool poseWritten_ = true;
+    bool chainWritten_ = true;
+    PoseWatch poseWatch_;
 };
 
 } // namespace platform

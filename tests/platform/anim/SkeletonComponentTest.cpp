@@ -53,6 +53,25 @@ TEST_F(SkeletonTest, ADisabledSkeletonNeitherAdvancesNorIsDrawn) {
     EXPECT_EQ(runs, 1);
 }
 
+// A frame held still is not handed to the drawer again each update, yet a drawer that was
+// cleared, or one that takes the place of a destroyed one, gets it at once.
+TEST_F(SkeletonTest, AFrameHeldStillIsShownByEveryDrawerThatNeedsIt) {
+    skeleton->state().setAnimation(0, "walk", true);
+    skeleton->timeScale = 0;
+    frames(1);
+    const std::vector<std::string> held{"Img/T/walk_0"};
+    EXPECT_EQ(drawnSprites(), held);
+    skeleton->setEnabled(false);
+    skeleton->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(drawnSprites(), held);
+    engine->destroy(*skeleton->object().getComponent<MeshRenderer>());
+    frames(1);
+    skeleton->object().addComponent<MeshRenderer>();
+    frames(1);
+    EXPECT_EQ(drawnSprites(), held);
+}
+
 TEST_F(SkeletonTest, AHiddenDrawerLeavesTheSkeletonPlaying) {
     auto walk = skeleton->state().setAnimation(0, "walk", true);
     skeleton->object().getComponent<MeshRenderer>()->setEnabled(false);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "PhysicsFixture.h"
 
@@ -114,4 +116,49 @@ TEST_F(OverlapQueryTest, ACircleThatIsNotFiniteFindsNothingAndSaysSo) {
     EXPECT_EQ(Physics2D::overlapCircle({std::numeric_limits<float>::infinity(), 0}, 1, {}, found), 0);
     EXPECT_EQ(log.count(LogLevel::Error), 3u);
     EXPECT_TRUE(found.empty());
+}
+
+// A hand on an arm on an enemy's body, the body under a holder: whichever of them game code
+// moves, turns, rescales or puts under another parent, queries find the hand where it now
+// stands, and then keep following the objects it hangs from since the change.
+TEST_F(OverlapQueryTest, CollidersAreFoundWhereverTheObjectsTheyHangFromPutThem) {
+    struct Rig {
+        SceneObject &holder, &elsewhere, &body, &arm;
+    };
+    struct Case {
+        std::string what;
+        std::function<void(Rig&)> write;
+        Vec2 at;
+        // What the hand hangs from after the change, moved on by 5 along x.
+        SceneObject& (*top)(Rig&);
+    };
+    auto holder = [](Rig& r) -> SceneObject& { return r.holder; };
+    auto elsewhere = [](Rig& r) -> SceneObject& { return r.elsewhere; };
+    const Case cases[] = {
+        {"holder moved", [](Rig& r) { r.holder.setPosition({10, 0, 0}); }, {11, 0}, holder},
+        {"body moved", [](Rig& r) { r.body.setPosition({10, 0, 0}); }, {11, 0}, holder},
+        {"arm moved", [](Rig& r) { r.arm.setLocalPosition({10, 0, 0}); }, {11, 0}, holder},
+        {"arm turned", [](Rig& r) { r.arm.setLocalRotation(Quat::aboutZ(90)); }, {0, 1}, holder},
+        {"arm rescaled", [](Rig& r) { r.arm.setLocalScale({3, 3, 1}); }, {3, 0}, holder},
+        {"body put elsewhere", [](Rig& r) { r.body.setParent(&r.elsewhere, false); }, {21, 0}, elsewhere},
+        {"arm put elsewhere", [](Rig& r) { r.arm.setParent(&r.elsewhere, false); }, {21, 0}, elsewhere},
+    };
+    for (const Case& c : cases) {
+        SceneObject& enemy = object("enemy", {0, 0}, &object("holder", {0, 0}));
+        body(enemy, BodyType2D::Kinematic);
+        Rig rig{*enemy.parent(), object("elsewhere", {20, 0}), enemy, object("arm", {0, 0}, &enemy)};
+        circle(object("hand", {1, 0}, &rig.arm), 0.2f, true);
+        steps(1);
+        c.write(rig);
+        Physics2D::overlapCircle(c.at, 0.5f, {}, found);
+        EXPECT_EQ(names(found), std::vector<std::string>{"hand"}) << c.what;
+        steps(1);
+        SceneObject& top = c.top(rig);
+        top.setPosition(top.position() + Vec3{5, 0, 0});
+        Physics2D::overlapCircle(c.at + Vec2{5, 0}, 0.5f, {}, found);
+        EXPECT_EQ(names(found), std::vector<std::string>{"hand"}) << c.what << ", then moved on";
+        engine->destroy(rig.holder);
+        engine->destroy(rig.elsewhere);
+        steps(1);
+    }
 }
