@@ -88,7 +88,7 @@ private:
     // Local poses of the objects from the collider's up to its body's (not included): a change
     // moves the outline on the body, which Box2D can only take as a new fixture.
     std::vector<LocalPose> chain_;
-    // The collider's object and those of its chain: a write to one flags the body's colliders.
+    // The collider's object and those of its chain: a change to one flags the body's colliders.
     PoseWatch chainWatch_;
     bool badShapeLogged_ = false;
     bool badLayerLogged_ = false;

@@ -122,7 +122,7 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncBody(SimulatedBody& body) {
-    // Only what was written since the last look is looked at again.
+    // Only what changed since the last look is looked at again.
     bool reshape = false;
     if (body.poseWritten_) {
         body.watchPose(); // the object may have moved to other parents
@@ -243,7 +243,7 @@ void PhysicsWorld::watchChain(Collider2D& c) {
     // A collider on its body's own object watches that object, for its layer.
     SceneObject& body = c.body_->object();
     const SceneObject* upTo = &c.object() == &body ? body.parent() : &body;
-    // While watched, the chain's poses are read again only after a write (see syncBody).
+    // While watched, the chain's poses are read again only after a change (see syncBody).
     c.chainWatch_.watch(c.object(), upTo, c.body_->chainWritten_);
 }
 

@@ -26,7 +26,7 @@ struct ContactFilter2D;
 // stepped at the engine's fixed step. Each step:
 //   1. poses written by game code since the last step go into the bodies (teleports), and
 //      colliders moved, rescaled or re-layered on their body get new fixtures or filters; only
-//      objects written since are read (bodies and colliders watch theirs, see PoseWatch);
+//      objects changed since are read (bodies and colliders watch theirs, see PoseWatch);
 //   2. kinematic bodies move between Box2D's broad phase and the kinematic index (see
 //      KinematicIndex): a kinematic body is left to Box2D only while one of its solid fixtures
 //      may meet a solid fixture of a dynamic body, the one kind of pair Box2D must solve;

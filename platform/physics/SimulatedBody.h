@@ -101,7 +101,7 @@ private:
     bool boundsStale_ = true;
     int32_t proxy_ = -1;
     b2Vec2 boundsAt_{0, 0}; // where the body stood when its proxy was last moved
-    // Set by writes to the object or its ancestors (poseWritten_), and to a collider's object
+    // Set by changes to the object or its ancestors (poseWritten_), and to a collider's object
     // or the objects between it and this body's (chainWritten_): the world rereads only then.
     bool poseWritten_ = true;
     bool chainWritten_ = true;
