@@ -21,14 +21,3 @@ private:
     // 64 bits: a process-wide count of updates that would overflow 32 bits within a day of play.
     static inline std::int64_t counter = 1;
 };
-
-// Sets a fixed draw order once, for objects that do not move.
-class Depth2DStart : public platform::Component {
-public:
-    platform::Ref<platform::SpriteRenderer> spriteRenderer;
-    platform::Ref<platform::MeshRenderer> meshRenderer;
-    int order = 0;
-
-    void onStart() override;
-    static void describe(platform::ComponentDescribe<Depth2DStart>& d);
-};

@@ -7,7 +7,9 @@
 #include "Bullet.h"
 #include "CAnimation.h"
 #include "CameraFollowPlayer.h"
+#include "DebugGizmos.h"
 #include "Depth2D.h"
+#include "Depth2DStart.h"
 #include "Enemy/EnemyBaseController.h"
 #include "Enemy/EnemyBaseState.h"
 #include "Enemy/EnemyManager.h"
@@ -69,6 +71,7 @@ void registerGameTypes() {
     ComponentRegistry::add<Bullet>("Bullet");
     ComponentRegistry::add<CAnimation>("CAnimation");
     ComponentRegistry::add<CameraFollowPlayer>("CameraFollowPlayer");
+    ComponentRegistry::add<DebugGizmos>("DebugGizmos");
     ComponentRegistry::add<Depth2D>("Depth2D");
     ComponentRegistry::add<Depth2DStart>("Depth2DStart");
     ComponentRegistry::add<EnemyBaseController>("EnemyBaseController");

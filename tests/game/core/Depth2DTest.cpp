@@ -79,16 +79,3 @@ TEST_F(Depth2DTest, ADisabledSorterNeitherWorksNorCounts) {
     EXPECT_EQ(Depth2D::Counter(), counter);
     EXPECT_EQ(order(d), kUnset);
 }
-
-TEST_F(Depth2DTest, AFixedOrderGoesToTheSpriteRendererWhenBothAreGiven) {
-    SceneObject& o = make("prop");
-    auto* sprite = o.addComponent<SpriteRenderer>();
-    auto* mesh = o.addComponent<MeshRenderer>();
-    auto* start = o.addComponent<Depth2DStart>();
-    start->spriteRenderer = sprite;
-    start->meshRenderer = mesh;
-    start->order = 7;
-    frames(1);
-    EXPECT_EQ(sprite->drawOrder, 7);
-    EXPECT_EQ(mesh->drawOrder, 0);
-}
