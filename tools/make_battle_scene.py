@@ -14,10 +14,15 @@ from scene_doc import (box, call, comp, label, persistent_managers, ref, stretch
                        write_scene)
 
 # Physics layers, as Resources/Settings/Physics.json names them.
-PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 11
+PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, CAMERA_VIEW, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 8, 11
 TRAIN, SHARE_ZONE = 9, 13
 
 FACINGS = ["Up", "Down", "Left", "Right"]
+# The camera's view in world units: half its height is the orthographic size, and the screen
+# keeps the 1080 x 1920 shape. Enemies farther out than a tenth of the view leave the battle.
+CAMERA_SIZE = 30
+VIEW = [2 * CAMERA_SIZE * 1080 / 1920, 2 * CAMERA_SIZE]
+VIEW_MARGIN = 0.1
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
 EDGE_THICKNESS = 4
 
@@ -38,6 +43,15 @@ HEADINGS = ["Up", "Down", "Left", "Right", "UpLeft", "UpRight", "DownLeft", "Dow
 # The draw order of the cars at height 0, as Depth2D gives it: below every character and enemy
 # (1000 at height 0) anywhere on the map, as the train runs on the ground they walk over.
 CAR_ORDER = 800
+# Fixed orders of what lies on the ground, under everything that stands or walks on it, set
+# once at start: the grass, then the rails on it, the share zone's mark, and shadows.
+GROUND_ORDER, RAIL_ORDER, ZONE_MARK_ORDER, SHADOW_ORDER = -30000, -25000, -24000, -20000
+
+
+
+def fixed_order(order):
+    """A draw order that never changes, for the sprite renderer on the same object."""
+    return comp("Depth2DStart", order=order)
 
 
 def managers():
@@ -74,6 +88,19 @@ def map_edges():
         for side, position, size in walls]}
 
 
+def camera():
+    """The battle camera. Enemies are drawn while their solid outline touches its box, which
+    reaches halfway into the margin beyond the view: past the view, so that nothing in sight is
+    hidden, and short of where enemies leave the battle, so that they stop being drawn first."""
+    reach = 1 + VIEW_MARGIN
+    return {"name": "Main Camera", "tag": "MainCamera", "layer": CAMERA_VIEW, "position": [0, 0, -10],
+            "components": [
+                comp("Camera", orthographicSize=CAMERA_SIZE, backgroundColor="#2E5A2A"),
+                comp("CameraFollowPlayer", follow=ref("player"), smoothing=5, mainCanvasScaler=ref("canvas")),
+                comp("Body2D", type="Kinematic", fullKinematicContacts=True),
+                comp("BoxCollider2D", size=[VIEW[0] * reach, VIEW[1] * reach])]}
+
+
 def world():
     ground = []
     for ix in range(MAP_WIDTH // TILE):
@@ -81,11 +108,10 @@ def world():
             x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
             y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
             ground.append({"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
-                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), drawOrder=-30000)]})
+                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3)),
+                fixed_order(GROUND_ORDER)]})
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-            comp("Camera", orthographicSize=30, backgroundColor="#2E5A2A"),
-            comp("CameraFollowPlayer", follow=ref("player"), smoothing=5, mainCanvasScaler=ref("canvas"))]},
+        camera(),
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
@@ -124,7 +150,7 @@ def player():
         ],
         "children": [
             {"name": "Shadow", "id": "shadow", "position": [0, -0.95, 0], "scale": 0.7, "components": [
-                comp("SpriteRenderer", sprite="Img/Common/Shadow", drawOrder=-20000)]},
+                comp("SpriteRenderer", sprite="Img/Common/Shadow"), fixed_order(SHADOW_ORDER)]},
             {"name": "MeleeRange", "id": "meleeRange", "layer": QUERY, "components": [
                 comp("CircleCollider2D", isTrigger=True, radius=2.6)]},
             {"name": "RangeRange", "id": "rangeRange", "layer": QUERY, "components": [
@@ -160,7 +186,7 @@ def track():
             rails.append({"name": "Rail", "position": [x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0],
                           "rotation": math.degrees(math.atan2(y1 - y0, x1 - x0)),
                           "scale": [length / pieces / RAIL_LENGTH, 1, 1],
-                          "components": [comp("SpriteRenderer", sprite="Img/Train/Rail", drawOrder=-25000)]})
+                          "components": [comp("SpriteRenderer", sprite="Img/Train/Rail"), fixed_order(RAIL_ORDER)]})
     return {"name": "Track", "children": anchors + rails}
 
 
@@ -183,7 +209,7 @@ def share_zone():
         comp("CircleCollider2D", isTrigger=True, radius=ZONE_RADIUS),
         comp("TrainShare", ShardProportion=ref("shardBar"), ShardNeedTime=3)], "children": [
         {"name": "ZoneMark", "components": [
-            comp("SpriteRenderer", sprite="Img/Train/ShareZone", drawOrder=-24000)]},
+            comp("SpriteRenderer", sprite="Img/Train/ShareZone"), fixed_order(ZONE_MARK_ORDER)]},
         {"name": "ShardBarCanvas", "position": [0, 2.6, 0], "scale": 0.01, "components": [
             comp("Canvas", space="World", referenceResolution=[440, 64])], "children": [bar]}]}
 
