@@ -75,6 +75,11 @@ bad-input)
   run --headless --seconds 5 --scene 9
   expect_exit 1
   expect_error "no scene named '9' in the build list"
+  # An empty name is no name for the main menu: it is refused like any other.
+  run --headless --seconds 5 --scene ""
+  expect_exit 1
+  expect_error "no scene named '' in the build list; the scenes to start in are '0 Menu', "
+  [ ! -s "$work/out" ] || fail "a refused scene printed status lines"
   ;;
 game-over)
   # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there, with
