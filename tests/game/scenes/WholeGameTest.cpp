@@ -323,7 +323,7 @@ TEST_F(GameFlowTest, QuitInTheMenuOrOnTheGameOverPageEndsTheGameWithExitCodeZero
     }
 }
 
-// The Parts leave the win without a way on; it offers the way back to the main menu.
+// A won battle offers the way back to the main menu, over the battle it leaves standing.
 TEST_F(GameFlowTest, AWonBattleOffersTheWayBackToTheMainMenu) {
     startBattle();
     GameManager& game = *GameManager::Singleton();
