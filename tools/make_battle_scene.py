@@ -74,6 +74,31 @@ def map_edges():
         for side, position, size in walls]}
 
 
+# How far past the map's edges the camera sees: it follows the character, which the walls keep
+# on the map, and shows 30 units up and down and 30 * 9 / 16 to the sides (the window keeps
+# the 9:16 shape).
+VIEW_REACH = (30 * 9 / 16, 30)
+# The ground beyond the walls: the same grass, darker, so that the field ends where the walls
+# stand and a corner shows the field's edge rather than the camera's background.
+BEYOND_TINT = "#8FA487"
+
+
+def ground_beyond():
+    rings = [math.ceil(reach / TILE) for reach in VIEW_REACH]
+    columns, rows = MAP_WIDTH // TILE, MAP_HEIGHT // TILE
+    tiles = []
+    for ix in range(-rings[0], columns + rings[0]):
+        for iy in range(-rings[1], rows + rings[1]):
+            if 0 <= ix < columns and 0 <= iy < rows:
+                continue
+            x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
+            y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
+            tiles.append({"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
+                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), color=BEYOND_TINT,
+                     drawOrder=-30000)]})
+    return {"name": "GroundBeyond", "children": tiles}
+
+
 def world():
     ground = []
     for ix in range(MAP_WIDTH // TILE):
@@ -89,6 +114,7 @@ def world():
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        ground_beyond(),
         map_edges(),
     ]
 

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DataEditors/Chapter.h"
-#include "DataEditors/UnitData.h"
-#include "DataEditors/Upgrade.h"
 #include "GameManager.h"
-#include "platform/core/JsonValue.h"
-#include "platform/core/Resources.h"
-#include "platform/headless/InputScript.h"
 #include "platform/sdl/RenderToPng.h"
-#include "support/EngineFixture.h"
+#include "screens/HeadlessDemoFixture.h"
 
 using namespace platform;
 
@@ -47,40 +41,8 @@ double leastContrast(const SDL_Surface& picture, const Rect& box, Color text) {
 }
 } // namespace
 
-class LabelContrastTest : public EngineTest {
+class LabelContrastTest : public HeadlessDemoTest {
 protected:
-    void TearDown() override {
-        // The tables are process-wide and the chapter keeps its level: other tests start clean.
-        JsonAsset<Chapter>::Unload();
-        JsonAsset<UnitData>::Unload();
-        JsonAsset<Upgrade>::Unload();
-    }
-
-    // Starts a scene of the build list with an input script of Resources/demo, as
-    // `shardline --headless --seed S --scene NAME --input FILE` does.
-    void play(const std::string& scene, const std::string& script, uint64_t seed) {
-        auto list = Resources::text("Settings/Scenes");
-        ASSERT_TRUE(list);
-        engine->scenes().setBuildList(JsonValue::parse(*list).at("scenes").get<std::vector<std::string>>());
-        auto text = Resources::text("demo/" + script);
-        ASSERT_TRUE(text) << script;
-        std::string error;
-        auto timeline = InputScript::parse(*text, error);
-        ASSERT_TRUE(timeline) << error;
-        backend.schedule(*timeline);
-        engine->random().seed(seed);
-        ASSERT_TRUE(engine->scenes().loadNow(engine->scenes().indexOf(scene)));
-    }
-
-    // Runs to game time t, drawing only the last few frames, as a screenshot at t is taken.
-    void runTo(double t) {
-        backend.setShowingFrames(false);
-        while (engine->clock().time() + 1e-6 < t) {
-            backend.setShowingFrames(engine->clock().time() + Clock::kMaxFrameSeconds + 1e-6 >= t);
-            engine->runFrame();
-        }
-    }
-
     void expectLabelsReadAt(double t) {
         SCOPED_TRACE(testing::Message() << "at " << t << " s of game time");
         runTo(t);
@@ -111,7 +73,7 @@ protected:
 };
 
 TEST_F(LabelContrastTest, TheBattlesHudReadsInTheDeliveryDemo) {
-    play("2 Demo", "deliver", 1);
+    play("2 Demo", demo("deliver"), 1);
     expectLabelsReadAt(10);
     expectLabelsReadAt(60);
 }
@@ -119,7 +81,7 @@ TEST_F(LabelContrastTest, TheBattlesHudReadsInTheDeliveryDemo) {
 // The won battle's page over the battle as it stood: the clock running out a minute into the
 // delivery demo, with the train and its turrets' fire under the page.
 TEST_F(LabelContrastTest, TheWonBattlesPageReadsOverTheBattle) {
-    play("2 Demo", "deliver", 1);
+    play("2 Demo", demo("deliver"), 1);
     expectLabelsReadAt(60);
     GameManager& game = *GameManager::Singleton();
     while (!game.IsGameOver()) callMethod(game, "Timing");
@@ -128,7 +90,7 @@ TEST_F(LabelContrastTest, TheWonBattlesPageReadsOverTheBattle) {
 }
 
 TEST_F(LabelContrastTest, ThePrototypesLabelsReadInItsDemo) {
-    play("3 Prototype", "prototype", 1);
+    play("3 Prototype", demo("prototype"), 1);
     expectLabelsReadAt(5);
     expectLabelsReadAt(20);
 }
