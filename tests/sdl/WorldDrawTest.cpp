@@ -204,7 +204,8 @@ TEST_P(WorldDrawTest, TilesShowNoSeamInAWindowOfOddWidth) {
     draws.screen = window;
     draws.camera.orthographicSize = 30;
     draws.camera.center = {-12, 12};
-    SpriteRef tile = sprite(128, 32, [](int, int) { return kGreen; }, 32); // 4 x 1 units
+    auto green = [](int, int) { return kGreen; };
+    SpriteRef tile = sprite(128, 32, green, 32); // 4 x 1 units
     for (float x = -16; x <= 16; x += 4) draws.world.push_back(drawOf(tile, {x, -2}));
     SurfacePtr picture = renderToSurface(draws, window);
     ASSERT_TRUE(picture);
