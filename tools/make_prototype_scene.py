@@ -196,7 +196,8 @@ def bar(name, object_id, position, size, color, fill, text_id, text):
             comp("Image", sprite="Img/UI/BarFill", color=color, fillMethod="Horizontal", fillAmount=fill,
                  raycastTarget=False)]},
         # Clear of the frame's rounded ends, where the level would show through.
-        label(name + "Text", text_id, corner, [position[0] + 24, position[1] - 6], [size[0] - 48, size[1] - 12], text, 36),
+        label(name + "Text", text_id, corner, [position[0] + 24, position[1] - 6], [size[0] - 48, size[1] - 12],
+              text, 36),
     ]
 
 
