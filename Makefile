@@ -21,8 +21,16 @@ build/%/build.ninja: deps
 app: build/release/build.ninja
 	@cmake --build --preset release -j $(JOBS) --target shardline
 
-play: app
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+# Without a display this is said before the build, which takes a while; the game is still built,
+# for 'make demo'.
+NO_DISPLAY = [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]
+
+play:
+	@if $(NO_DISPLAY); then \
+	  echo "No display found (DISPLAY is not set): the game needs a window. Building it anyway, for 'make demo'."; \
+	fi
+	@$(MAKE) --no-print-directory app
+	@if $(NO_DISPLAY); then \
 	  echo "No display found (DISPLAY is not set): the game needs a window."; \
 	  echo "Run 'make demo' to play the game headless instead."; \
 	  exit 1; \

@@ -16,7 +16,7 @@ struct Options {
     std::string inputFile;
     std::vector<Screenshot> screenshots;
     double fps = 60;
-    std::string scene; // scene to start in, by name or build index; empty: the main menu
+    std::optional<std::string> scene; // scene to start in, by name or build index; none: the main menu
     bool help = false;
 
     // Parses argv; on failure error says what is wrong.

@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scene_doc import (box, call, comp, label, persistent_managers, ref, stretch, text_button, ui_sprite,  # noqa: E402
-                       write_scene)
+from scene_doc import (box, call, comp, label, persistent_managers, plate, ref, stretch, text_button,  # noqa: E402
+                       ui_sprite, write_scene)
 
 # Physics layers, as Resources/Settings/Physics.json names them.
 PLAYER, PLAYER_BODY, ENEMY_ATTACK, ENEMY_HIT, PICKUP, MAGNET, QUERY, CAMERA_VIEW, MAP_EDGE = 1, 2, 3, 4, 5, 6, 7, 8, 11
@@ -23,6 +23,12 @@ FACINGS = ["Up", "Down", "Left", "Right"]
 CAMERA_SIZE = 30
 VIEW = [2 * CAMERA_SIZE * 1080 / 1920, 2 * CAMERA_SIZE]
 VIEW_MARGIN = 0.1
+# How far past the map's edges the camera sees: it follows the character, which the walls keep
+# on the map, and shows half the view to each side.
+VIEW_REACH = (VIEW[0] / 2, VIEW[1] / 2)
+# The ground beyond the walls: the same grass, darker, so that the field ends where the walls
+# stand and a corner shows the field's edge rather than the camera's background.
+BEYOND_TINT = "#8FA487"
 MAP_WIDTH, MAP_HEIGHT, TILE = 128, 160, 16
 EDGE_THICKNESS = 4
 
@@ -101,20 +107,32 @@ def camera():
                 comp("BoxCollider2D", size=[VIEW[0] * reach, VIEW[1] * reach])]}
 
 
+def tile(ix, iy, **tint):
+    """Grass tile (ix, iy), counted from the map's lower left corner."""
+    x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
+    y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
+    return {"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
+        comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3), **tint),
+        fixed_order(GROUND_ORDER)]}
+
+
+def ground_beyond():
+    rings = [math.ceil(reach / TILE) for reach in VIEW_REACH]
+    columns, rows = MAP_WIDTH // TILE, MAP_HEIGHT // TILE
+    return {"name": "GroundBeyond", "children": [
+        tile(ix, iy, color=BEYOND_TINT)
+        for ix in range(-rings[0], columns + rings[0]) for iy in range(-rings[1], rows + rings[1])
+        if not (0 <= ix < columns and 0 <= iy < rows)]}
+
+
 def world():
-    ground = []
-    for ix in range(MAP_WIDTH // TILE):
-        for iy in range(MAP_HEIGHT // TILE):
-            x = -MAP_WIDTH / 2 + TILE * (ix + 0.5)
-            y = -MAP_HEIGHT / 2 + TILE * (iy + 0.5)
-            ground.append({"name": "Tile", "position": [x, y, 0], "scale": TILE / 4, "components": [
-                comp("SpriteRenderer", sprite="Img/Ground/Grass_%d" % ((ix * 7 + iy * 3) % 3)),
-                fixed_order(GROUND_ORDER)]})
+    ground = [tile(ix, iy) for ix in range(MAP_WIDTH // TILE) for iy in range(MAP_HEIGHT // TILE)]
     return [
         camera(),
         {"name": "NavMesh", "components": [comp(
             "NavMeshSurface", area={"center": [0, 0], "size": [MAP_WIDTH, MAP_HEIGHT]}, agentRadius=0.45)]},
         {"name": "Ground", "children": ground},
+        ground_beyond(),
         map_edges(),
     ]
 
@@ -255,6 +273,11 @@ def train():
     return [track()] + cars
 
 
+# The HUD's labels over the battle, each on a plate of its own box.
+CLOCK_BOX = box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110])
+WAVE_BOX = box([1, 1], [1, 1], [1, 1], [-40, -150], [240, 80])
+
+
 def ui():
     stick_group = {"name": "StickGroup", "id": "stickGroup", "components": [
         box([0, 0], [0, 0], [0.5, 0.5], [280, 380], [256, 256])], "children": [
@@ -279,22 +302,23 @@ def ui():
             {"name": "Health", "id": "health", "components": [
                 box([0, 1], [0, 1], [0, 1], [46, -46], [318, 32]),
                 comp("Image", sprite="Img/UI/BarFill", color="#E04848", fillMethod="Horizontal", raycastTarget=False)]},
-            # The train's experience under it, as short.
+            # The train's experience under it, as short; its white label reads over the fill's
+            # deep blue and over the frame's dark track alike.
             {"name": "TrainExpFrame", "components": [box([0, 1], [0, 1], [0, 1], [40, -100], [330, 44]),
                                                      comp("Image", sprite="Img/UI/BarFrame", raycastTarget=False)]},
             {"name": "TrainExp", "id": "trainExp", "components": [
                 box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
-                comp("Image", sprite="Img/UI/BarFill", color="#5FE0FF", fillMethod="Horizontal", fillAmount=0,
+                comp("Image", sprite="Img/UI/BarFill", color="#1F74A0", fillMethod="Horizontal", fillAmount=0,
                      raycastTarget=False)]},
             {"name": "TrainExpLabel", "components": [
                 box([0, 1], [0, 1], [0, 1], [46, -106], [318, 32]),
-                comp("TextLabel", text="TRAIN", fontSize=26, color="#10303A", raycastTarget=False)]},
+                comp("TextLabel", text="TRAIN", fontSize=26, color="#FFFFFF", raycastTarget=False)]},
+            plate("ClockPlate", CLOCK_BOX),
             {"name": "Clock", "id": "clock", "components": [
-                box([0.5, 1], [0.5, 1], [0.5, 1], [0, -30], [300, 110]),
-                comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]},
+                CLOCK_BOX, comp("TextLabel", text="0 : 0", fontSize=84, raycastTarget=False)]},
+            plate("WavePlate", WAVE_BOX),
             {"name": "Wave", "id": "wave", "components": [
-                box([1, 1], [1, 1], [1, 1], [-40, -150], [300, 80]),
-                comp("TextLabel", text="Wave 1", fontSize=56, align="Right", raycastTarget=False)]}]},
+                WAVE_BOX, comp("TextLabel", text="Wave 1", fontSize=56, raycastTarget=False)]}]},
         win(),
         {"name": "Controls", "id": "controls", "components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])],
          "children": [
@@ -314,11 +338,16 @@ def ui():
 
 def win():
     """Shown when the battle is won, with the way back to the main menu: the battle stands
-    paused and nothing else goes on. Clear of the stick's area, also on a 3:4 screen."""
-    return {"name": "Win", "id": "win", "active": False, **stretch(children=[
-        label("Label", "You survived!", [0, 260], [1000, 200], 110, "#FFE070"),
-        text_button("MainMenu", "winMainMenu", "MAIN MENU", [0, 40],
-                    [call("gameManager", "GameManager", "Restart", 0)])])}
+    paused and nothing else goes on. The battle dimmed, as under the game-over page, and a panel
+    under the text and the button, which read over any battle behind. Clear of the stick's
+    area, also on a 3:4 screen."""
+    return {"name": "Win", "id": "win", "active": False, **stretch(
+        comp("Image", color=[0, 0, 0, 0.5], raycastTarget=False), children=[
+            {"name": "Panel", "components": [box([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, 160], [900, 440]),
+                                             comp("Image", sprite="Img/UI/Panel", raycastTarget=False)]},
+            label("Label", "You survived!", [0, 260], [840, 200], 110, "#FFE070"),
+            text_button("MainMenu", "winMainMenu", "MAIN MENU", [0, 40],
+                        [call("gameManager", "GameManager", "Restart", 0)])])}
 
 
 # The game-over page's buttons, from the middle of the screen (screen pixels on a 1080 x 1920

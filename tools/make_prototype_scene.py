@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_battle_scene import box, comp, ref  # noqa: E402
+from scene_doc import box, comp, plate, ref  # noqa: E402
 
 DEFAULT, PLAYER = 0, 1  # physics layers, as Resources/Settings/Physics.json names them
 WALKER_ID = "PrototypeWalker"
@@ -168,8 +168,24 @@ def label(name, object_id, anchor, position, size, text, font_size, align="Cente
     return o
 
 
+def plated(name, object_id, anchor, position, size, text, font_size, align="Center", color=None):
+    """A label over the level, on a plate of its own box: the plate, then the label."""
+    return [plate(name + "Plate", box(anchor, anchor, anchor, position, size)),
+            label(name, object_id, anchor, position, size, text, font_size, align, color)]
+
+
+def shown_later(name, object_id, position, text, color):
+    """A message switched on by the game (its object carries the id), on a plate of its box."""
+    middle, size = [0.5, 0.5], [1000, 200]
+    shown = plate(name, box(middle, middle, middle, position, size))
+    shown.update(id=object_id, active=False, children=[
+        label("Label", None, [0.5, 0.5], [0, 0], size, text, 110, color=color)])
+    return shown
+
+
 def bar(name, object_id, position, size, color, fill, text_id, text):
-    """A framed horizontal bar at the top left, with its label laid over it."""
+    """A framed horizontal bar at the top left, with its white label laid over it: the fill's
+    deep colour and the frame's dark track both keep it readable."""
     corner = [0, 1]
     inner = [position[0] + 6, position[1] - 6]
     return [
@@ -179,7 +195,9 @@ def bar(name, object_id, position, size, color, fill, text_id, text):
             box(corner, corner, corner, inner, [size[0] - 12, size[1] - 12]),
             comp("Image", sprite="Img/UI/BarFill", color=color, fillMethod="Horizontal", fillAmount=fill,
                  raycastTarget=False)]},
-        label(name + "Text", text_id, corner, inner, [size[0] - 12, size[1] - 12], text, 36, color="#10202A"),
+        # Clear of the frame's rounded ends, where the level would show through.
+        label(name + "Text", text_id, corner, [position[0] + 24, position[1] - 6], [size[0] - 48, size[1] - 12],
+              text, 36),
     ]
 
 
@@ -192,13 +210,12 @@ def ui():
     ]
     return {"name": "Canvas", "id": "canvas", "components": [comp("Canvas")], "children": [
         {"name": "HUD", "components": [box([0, 0], [1, 1], middle, [0, 0], [0, 0])], "children":
-            bar("Health", "health", [40, -40], [480, 64], "#E04848", 1, "healthText", "100 / 100") +
-            [label("Level", "level", [0, 1], [40, -120], [180, 70], "LV 1", 56, align="Left", color="#1E3446")] +
-            bar("Exp", "exp", [220, -124], [300, 56], "#5FE0FF", 0, "expText", "0 / 10") +
-            [label("Clock", "clock", top_right, [-40, -30], [300, 110], "0 : 0", 84, align="Right", color="#1E3446"),
-             label("Hint", None, bottom, [0, 60], [1000, 70], "W A S D to move", 44, color="#1E3446")]},
-    ] + [dict(label(name, object_id, middle, position, [1000, 200], text, 110, color=color), active=False)
-         for name, object_id, position, text, color in hidden]}
+            bar("Health", "health", [40, -40], [480, 64], "#C03030", 1, "healthText", "100 / 100") +
+            plated("Level", "level", [0, 1], [40, -120], [160, 70], "LV 1", 56) +
+            bar("Exp", "exp", [220, -124], [300, 56], "#1F74A0", 0, "expText", "0 / 10") +
+            plated("Clock", "clock", top_right, [-40, -30], [300, 110], "0 : 0", 84) +
+            plated("Hint", None, bottom, [0, 60], [560, 70], "W A S D to move", 44)},
+    ] + [shown_later(name, object_id, position, text, color) for name, object_id, position, text, color in hidden]}
 
 
 def write(root, path, document):

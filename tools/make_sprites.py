@@ -170,7 +170,8 @@ def bar_frame():
     c = Canvas(w, h)
     outer = rounded_rect(0, 0, w, h, 12)
     inner = rounded_rect(4, 4, w - 4, h - 4, 8)
-    c.fill(inner, (0, 0, 0, 0.45))
+    # Dark enough that a white label over the bar reads whatever the world shows behind it.
+    c.fill(inner, (0, 0, 0, 0.8))
     c.fill(difference(outer, inner), (0.1, 0.1, 0.12, 1))
     return c
 
@@ -193,12 +194,12 @@ def bar_fill():
 
 
 def panel():
-    size = 256
-    c = Canvas(size, size)
-    outer = rounded_rect(0, 0, size, size, 28)
-    inner = rounded_rect(6, 6, size - 6, size - 6, 22)
-    c.fill(outer, (0.55, 0.62, 0.75, 1))
-    c.fill(inner, (0.12, 0.15, 0.22, 0.94))
+    # The won battle's panel (900 x 440 on the canvas, drawn at half size), under its text and
+    # button: nearly opaque, so they read over any battle behind it.
+    w, h = 450, 220
+    c = Canvas(w, h)
+    c.fill(rounded_rect(0, 0, w, h, 24), (0.55, 0.62, 0.75, 1))
+    c.fill(rounded_rect(3, 3, w - 3, h - 3, 21), (0.12, 0.15, 0.22, 0.94))
     return c
 
 

@@ -11,6 +11,8 @@ EFFECTS = ["Hurt", "TrainEngine", "Button", "ShardDelivered", "TreeMonsterDeath"
 # Labelled buttons of the screens, in canvas units: wide enough for "MAIN MENU" at this size.
 BUTTON_SIZE = [600, 160]
 BUTTON_FONT = 72
+# The label's box, inside the plate's light rim and its rounded ends.
+BUTTON_LABEL_SIZE = [BUTTON_SIZE[0] - 80, BUTTON_SIZE[1] - 24]
 
 
 def comp(kind, **fields):
@@ -43,6 +45,16 @@ def stretch(*components, **fields):
     return {"components": [box([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])] + list(components), **fields}
 
 
+# Under a label laid over play: dark and nearly opaque, so that a light label on it reads at 4.5 : 1
+# or better whatever the world behind shows (white sky or a blast's flash).
+LABEL_PLATE = [0.05, 0.07, 0.1, 0.8]
+
+
+def plate(name, layout_box):
+    """A plate for a label, in the label's own box; it comes before the label, which it lies under."""
+    return {"name": name, "components": [layout_box, comp("Image", color=LABEL_PLATE, raycastTarget=False)]}
+
+
 def label(name, text, position, size, font_size, color="#FFFFFF", object_id=None):
     """A line of text centred in a box placed from the middle of its parent's."""
     made = {"name": name, "components": [
@@ -61,7 +73,7 @@ def text_button(name, object_id, text, position, on_click=None):
     """A plate with a label; on_click lists the calls a click makes (code may add its own)."""
     button = comp("Button", onClick=on_click) if on_click else comp("Button")
     return {"name": name, "id": object_id, "components": [centred(position, BUTTON_SIZE)] + ui_sprite("Button") + [
-        button], "children": [label("Label", text, [0, 0], BUTTON_SIZE, BUTTON_FONT, "#FFF4D8")]}
+        button], "children": [label("Label", text, [0, 0], BUTTON_LABEL_SIZE, BUTTON_FONT, "#FFF4D8")]}
 
 
 def persistent_managers():

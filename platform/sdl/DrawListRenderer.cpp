@@ -115,9 +115,7 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
     if (turn < 0) turn += 360;
     // An upright picture spans the whole pixels between its rounded edges, so sprites that meet
     // (the ground's tiles) meet without a seam at any window size.
-    SDL_FRect edges{std::round(dst.x), std::round(dst.y), 0, 0};
-    edges.w = std::round(dst.x + dst.w) - edges.x;
-    edges.h = std::round(dst.y + dst.h) - edges.y;
+    const SDL_FRect edges = pixelEdges(d, center, pixelsPerUnit, flipX, flipY);
     SpriteLook look = turn == 0 ? SpriteLook{int(edges.w), int(edges.h), flipX, flipY, false, turn}
                                 : SpriteLook{int(dst.w), int(dst.h), flipX, flipY, false, turn};
     auto copy = [&](bool silhouette, Color color) {
@@ -132,7 +130,8 @@ void DrawListRenderer::drawWorldSprite(const WorldDraw& d, Vec2 center, float pi
         SDL_Texture* t = silhouette ? tex->silhouette.get() : tex->image.get();
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, mirrored);
+        if (turn == 0) SDL_RenderCopyExF(renderer_, t, nullptr, &edges, 0, nullptr, mirrored);
+        else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, &pivotInRect, mirrored);
     };
     copy(false, d.color);
     copy(true, {d.tint.r, d.tint.g, d.tint.b, d.tint.a * d.color.a});
@@ -179,6 +178,23 @@ bool DrawListRenderer::copyWholeImage(const UiDraw& d, const SpriteTexture& tex,
     }
     if (image) SDL_RenderCopyF(renderer_, image, nullptr, &rect);
     return true;
+}
+
+SDL_FRect DrawListRenderer::pixelEdges(const WorldDraw& d, Vec2 center, float pixelsPerUnit, bool flipX,
+                                       bool flipY) const {
+    // Each edge is placed from its own world coordinate, so that two sprites meeting at one world
+    // edge land on one pixel edge: from the sprite's own pixel centre, the rounding of a shared
+    // edge that falls on half a pixel (a window of odd width) could go one way for one sprite and
+    // the other way for its neighbour.
+    const Vec2 size = d.sprite->worldSize();
+    const float w = std::abs(size.x * d.scale.x), h = std::abs(size.y * d.scale.y);
+    const float leftShare = flipX ? 1 - d.sprite->pivot.x : d.sprite->pivot.x;
+    const float topShare = flipY ? d.sprite->pivot.y : 1 - d.sprite->pivot.y;
+    const float left = d.position.x - leftShare * w, top = d.position.y + topShare * h;
+    auto x = [&](float world) { return std::round((world - center.x) * pixelsPerUnit + areaSize_.x / 2); };
+    auto y = [&](float world) { return std::round(areaSize_.y / 2 - (world - center.y) * pixelsPerUnit); };
+    const float x0 = x(left), y0 = y(top);
+    return {x0, y0, x(left + w) - x0, y(top - h) - y0};
 }
 
 SDL_FRect DrawListRenderer::turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look,

@@ -44,6 +44,8 @@ private:
     // A whole sprite image and its outline as plain copies of pictures made at their size;
     // false, with nothing drawn, when there are none.
     bool copyWholeImage(const UiDraw& d, const SpriteTexture& tex, const Placement& at, float outlinePixels);
+    // Where an upright sprite lands, in whole pixels.
+    SDL_FRect pixelEdges(const WorldDraw& d, Vec2 center, float pixelsPerUnit, bool flipX, bool flipY) const;
     // Where a turned picture lands: the sprite's centre turned about its pivot, at `pivot`.
     static SDL_FRect turnedPlace(SDL_Texture* picture, Vec2 pivot, const SpriteLook& look, SDL_FPoint pivotInRect);
     // The sprite's picture made for a look, modulated by the colour; none when there is none.

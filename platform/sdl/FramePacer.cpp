@@ -16,9 +16,11 @@ double FramePacer::startFrame() {
     return dt;
 }
 
+double FramePacer::framePeriod(int fps) { return 1.0 / (fps > 0 ? fps : kDefaultFrameRate); }
+
 void FramePacer::waitForFrameRate(int fps) const {
-    if (fps <= 0 || !started_) return;
-    const double period = 1.0 / fps;
+    if (!started_) return;
+    const double period = framePeriod(fps);
     // Sleep for most of the wait (the system's sleeps overshoot by up to a millisecond or
     // so), then yield the remainder away.
     constexpr double kSpinSeconds = 0.002;

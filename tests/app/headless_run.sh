@@ -75,6 +75,11 @@ bad-input)
   run --headless --seconds 5 --scene 9
   expect_exit 1
   expect_error "no scene named '9' in the build list"
+  # An empty name is no name for the main menu: it is refused like any other.
+  run --headless --seconds 5 --scene ""
+  expect_exit 1
+  expect_error "no scene named '' in the build list; the scenes to start in are '0 Menu', "
+  [ ! -s "$work/out" ] || fail "a refused scene printed status lines"
   ;;
 game-over)
   # Won or lost, the battle ends by 300 s: the last line shows it and the run stops there, with
@@ -147,15 +152,15 @@ deliver)
   ;;
 upgrade)
   # The README's upgrade demo: two train level-ups, a card taken on each page, and the second
-  # card's bonus in the line (Second Wind: 30 % more maximum health). The run-time screenshot
+  # card's bonus in the line (Vital Heart: 20 more maximum health). The run-time screenshot
   # catches the second page dealt while it holds the game paused.
   run --headless --seconds 140 --seed 1 --scene "2 Demo" --input "$SHARDLINE_RESOURCES/demo/upgrade.txt" \
-    --screenshot-run 77.5:"$work/dealt.png"
+    --screenshot-run 122:"$work/dealt.png"
   expect_exit 0
   [ "$(grep -c '^status t=' "$work/out")" -eq 140 ] || fail "expected 140 status lines"
   grep -q ' hp=[0-9]*/230 .* train=2 .* upgrades=1 scene=2$' "$work/out" || fail "no line after the first card"
   last=$(tail -n 1 "$work/out")
-  [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/299 '*' train=3 '*' page=HUD upgrades=2 scene=2' ]] ||
+  [[ $last == 'status t=140 '*' paused=0 over=0 '*' hp='*'/250 '*' train=3 '*' page=HUD upgrades=2 scene=2' ]] ||
     fail "last line: $last"
   [ "$(head -c 8 "$work/dealt.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no PNG of the dealt page"
   ;;

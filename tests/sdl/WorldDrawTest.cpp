@@ -194,3 +194,23 @@ TEST(DrawListRendererTest, LetterboxBarsAreBlackAndAFullAreaLeavesNothingOfTheFr
     for (auto [x, y] : {std::pair{0, 0}, {99, 199}, {50, 100}})
         EXPECT_TRUE(near(pixel(target.get(), x, y), background, 0));
 }
+
+// The prototype's floor in a 1053 x 1872 window: 31.2 pixels per unit about a centre half a
+// pixel off the grid, so that its tiles, 4 units wide, meet on half pixels (x = -2 at column
+// 838.5). No column of sky shows between two tiles, with the pictures made at their size (the
+// window's) or left to SDL (the offscreen pictures') alike.
+TEST_P(WorldDrawTest, TilesShowNoSeamInAWindowOfOddWidth) {
+    const Vec2 window{1053, 1872};
+    draws.screen = window;
+    draws.camera.orthographicSize = 30;
+    draws.camera.center = {-12, 12};
+    auto green = [](int, int) { return kGreen; };
+    SpriteRef tile = sprite(128, 32, green, 32); // 4 x 1 units
+    for (float x = -16; x <= 16; x += 4) draws.world.push_back(drawOf(tile, {x, -2}));
+    SurfacePtr picture = renderToSurface(draws, window);
+    ASSERT_TRUE(picture);
+    const int row = 1872 - 1372; // world y -2, counted from the bottom
+    // The floor starts at column 339.3 (x = -18) and runs off the right edge.
+    for (int x = 340; x < int(window.x); ++x)
+        EXPECT_TRUE(near(pixel(picture.get(), x, row), rgba(kGreen))) << "column " << x;
+}

@@ -193,6 +193,24 @@ TEST_F(GameFlowTest, AnEntryDuringAnEarlierOneStopsItInPlaceAndStartsAgainFromTh
     EXPECT_EQ(page.ShowState, UIBaseState::Show);
 }
 
+// The page takes presses from its first frame, invisible as its buttons still are: a RETRY
+// that comes before the page has dropped in starts the new battle all the same.
+TEST_F(GameFlowTest, TheGameOverPageTakesAPressBeforeItsButtonsShow) {
+    startBattle();
+    Ref<GameManager> first(GameManager::Singleton());
+    strikeDown();
+    frames(1);
+    PanelGroup& rest = *find(gameOverPage()->object(), "Rest")->getComponent<PanelGroup>();
+    ASSERT_EQ(rest.opacity, 0.0f);
+
+    tap(kRetry);
+    frames(1);
+    EXPECT_EQ(scene(), 2);
+    EXPECT_FALSE(first); // gone with its scene
+    ASSERT_NE(GameManager::Singleton(), nullptr);
+    EXPECT_FALSE(GameManager::Singleton()->IsGameOver());
+}
+
 TEST_F(GameFlowTest, TheGameOverPageMovesNothingWhenItExits) {
     startBattle();
     strikeDown();
@@ -305,7 +323,7 @@ TEST_F(GameFlowTest, QuitInTheMenuOrOnTheGameOverPageEndsTheGameWithExitCodeZero
     }
 }
 
-// The Parts leave the win without a way on; it offers the way back to the main menu.
+// A won battle offers the way back to the main menu, over the battle it leaves standing.
 TEST_F(GameFlowTest, AWonBattleOffersTheWayBackToTheMainMenu) {
     startBattle();
     GameManager& game = *GameManager::Singleton();
