@@ -239,6 +239,12 @@ void Engine::disableComponent(Component& c) {
     guard(c, [&c] { c.onDisable(); });
 }
 
+void Engine::forget(Component& c) {
+    removeFromStepLists(c);
+    if (c.startSlot_ >= 0) startQueue_[c.startSlot_] = nullptr;
+    c.startSlot_ = -1;
+}
+
 void Engine::componentEnabledChanged(Component& c) {
     if (!c.object_->activeInHierarchy()) return;
     if (c.enabled_) {
@@ -393,16 +399,25 @@ void Engine::destroyNow(SceneObject& object) {
         order.push_back(&o);
     };
     collect(collect, object);
+    // The whole tree is going before the first hook runs: a hook that switches its object on
+    // again enables none of it.
+    struct Going {
+        Component* component;
+        bool hooked;
+    };
+    std::pmr::vector<Going> going(&reusedMemory());
     for (SceneObject* o : order) {
         o->destroyPending_ = true;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* comp = o->components_[i].get();
-            routines_.stopAll(*comp);
-            timedCalls_.cancelAll(*comp);
-            if (comp->created_ && !comp->destroyPending_) guard(*comp, [comp] { comp->onDestroy(); });
-            failuresLogged_.erase(comp->serial());
+        for (const auto& c : o->components_) {
+            going.push_back({c.get(), c->created_ && !c->destroyPending_});
+            c->destroyPending_ = true;
         }
-        for (const auto& c : o->components_) c->destroyPending_ = true;
+    }
+    for (auto [comp, hooked] : going) {
+        routines_.stopAll(*comp);
+        timedCalls_.cancelAll(*comp);
+        if (hooked) guard(*comp, [comp] { comp->onDestroy(); });
+        failuresLogged_.erase(comp->serial());
     }
     std::unique_ptr<SceneObject> owned = detach(object);
     owned.reset();
