@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SanitizedMemory.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ColliderShape.h"
@@ -53,7 +54,14 @@ bool crosses(const b2Shape& moving, const b2Transform& from, b2Vec2 travel, cons
 }
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Engine&) : world_(b2Vec2(0, 0)) {
+// Under AddressSanitizer the world's own memory (bodies, their collider lists, the step's
+// lists) is the C heap's, block by block, so that a retired body read through a stale pointer
+// is reported. Box2D's bodies, fixtures and contacts stay in Box2D's own block allocator, which
+// no build can watch.
+PhysicsWorld::PhysicsWorld(Engine&)
+    : memory_(kAddressSanitizer ? std::unique_ptr<std::pmr::memory_resource>(std::make_unique<SanitizedMemory>())
+                                : std::make_unique<std::pmr::unsynchronized_pool_resource>()),
+      world_(b2Vec2(0, 0)) {
     world_.SetAllowSleeping(false);
     PhysicsSettings settings = PhysicsSettings::load();
     layers_ = settings.layers;
@@ -390,7 +398,7 @@ void PhysicsWorld::delist(SimulatedBody& body) {
 
 SimulatedBodyPtr PhysicsWorld::makeBody(SceneObject& object, Body2D* owner, b2BodyType type) {
     return SimulatedBodyPtr(
-        std::pmr::polymorphic_allocator<SimulatedBody>(&memory_).new_object<SimulatedBody>(*this, object, owner, type));
+        std::pmr::polymorphic_allocator<SimulatedBody>(memory_.get()).new_object<SimulatedBody>(*this, object, owner, type));
 }
 
 void PhysicsWorld::addBody(Body2D& body) {
@@ -399,7 +407,7 @@ void PhysicsWorld::addBody(Body2D& body) {
     body.applySettings();
     // Colliders of this body that were waiting for it, or that sat on a farther body or a
     // static body of their own, move onto it.
-    std::pmr::vector<Collider2D*> colliders(&memory_);
+    std::pmr::vector<Collider2D*> colliders(memory_.get());
     body.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders) {
         if (!c->isActiveAndEnabled() || c->attachedBody() != &body) continue;
@@ -421,7 +429,7 @@ void PhysicsWorld::removeBody(Body2D& body) {
 
 void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
     // Colliders left without their body find the next one up, or a static body of their own.
-    std::pmr::vector<Collider2D*> colliders(&memory_);
+    std::pmr::vector<Collider2D*> colliders(memory_.get());
     destroyed.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders)
         if (c->isActiveAndEnabled() && !c->body_) attach(*c);
@@ -457,7 +465,7 @@ void PhysicsWorld::attach(Collider2D& c) {
 
 void PhysicsWorld::detach(Collider2D& c) {
     if (!c.body_) return;
-    std::pmr::vector<ContactTracker::Ending> endings(&memory_);
+    std::pmr::vector<ContactTracker::Ending> endings(memory_.get());
     contacts_.takePairsOf(c, endings);
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
