@@ -424,7 +424,15 @@ void PhysicsWorld::removeBody(Body2D& body) {
     // The body keeps its velocity for when it comes back.
     body.velocity_ = fromB2(sim->b2().GetLinearVelocity());
     body.angularVelocity_ = sim->b2().GetAngularVelocity() * kRadToDeg;
-    while (!sim->colliders().empty()) detach(*sim->colliders().back());
+    // Colliders moved under another body since they came onto this one go on with that one.
+    std::pmr::vector<Collider2D*> movedAway(memory_.get());
+    while (!sim->colliders().empty()) {
+        Collider2D& c = *sim->colliders().back();
+        if (c.attachedBody() != &body) movedAway.push_back(&c);
+        detach(c);
+    }
+    for (Collider2D* c : movedAway)
+        if (c->isActiveAndEnabled()) attach(*c);
 }
 
 void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
