@@ -207,7 +207,7 @@ TEST_F(ShardTransferTest, AShardReleasedAndTakenByANewFlightIsCountedOncePerItem
     Ref<SceneObject> shard = shards().UsedList.front();
     PoolManager::GetInstance()->ReleaseAll();
     auto& free = shards().FreeList;
-    std::rotate(free.begin(), std::find(free.begin(), free.end(), shard), free.end());
+    free.moveToFront(shard);
     courier->startRoutine(courier->MoveShardsToTrain());
     ASSERT_EQ(shards().UsedList.front(), shard);
 
