@@ -5,6 +5,8 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SanitizedMemory.h"
@@ -23,14 +25,22 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// The fixtures of the layers asked for.
 struct Collect final : b2QueryCallback {
     std::vector<b2Fixture*>& out;
-    explicit Collect(std::vector<b2Fixture*>& o) : out(o) {}
+    uint16_t categories;
+    Collect(std::vector<b2Fixture*>& o, uint16_t c) : out(o), categories(c) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        out.push_back(fixture);
+        if (fixture->GetFilterData().categoryBits & categories) out.push_back(fixture);
         return true;
     }
 };
+
+// Every fixture's filter has the one category bit of its layer.
+int layerOf(const b2Fixture& f) { return std::countr_zero(f.GetFilterData().categoryBits); }
+
+// Every layer, for queries that filter by what they find.
+constexpr uint16_t kAllLayers = 0xFFFF;
 
 b2Transform identity() {
     b2Transform xf;
@@ -181,24 +191,37 @@ void PhysicsWorld::refreshBounds(SimulatedBody& body) {
     if (!body.boundsStale_) return;
     body.boundsStale_ = false;
     const b2Body& b = body.b2();
-    b2AABB bounds;
-    bool any = false;
+    // The bounds of its fixtures layer by layer; none while it is not indexed.
+    std::array<b2AABB, KinematicIndex::kLayers> bounds;
+    uint16_t layers = 0;
     if (body.indexed_)
         for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            if (any) bounds.Combine(box);
-            else bounds = box;
-            any = true;
+            const int layer = layerOf(*f);
+            if (layers & (1u << layer)) bounds[layer].Combine(box);
+            else bounds[layer] = box;
+            layers |= uint16_t(1u << layer);
         }
-    if (!any) {
-        if (body.proxy_ >= 0) index_.remove(body.proxy_);
-        body.proxy_ = -1;
-        return;
+    auto& proxies = body.proxies_;
+    uint16_t unplaced = layers;
+    for (size_t i = 0; i < proxies.size();) {
+        SimulatedBody::IndexProxy& p = proxies[i];
+        if (!(layers & (1u << p.layer))) {
+            index_.remove(p.layer, p.id);
+            p = proxies.back();
+            proxies.pop_back();
+            continue;
+        }
+        index_.move(p.layer, p.id, bounds[p.layer], b.GetPosition() - p.at);
+        p.at = b.GetPosition();
+        unplaced &= uint16_t(~(1u << p.layer));
+        ++i;
     }
-    if (body.proxy_ < 0) body.proxy_ = index_.add(body, bounds);
-    else index_.move(body.proxy_, bounds, b.GetPosition() - body.boundsAt_);
-    body.boundsAt_ = b.GetPosition();
+    for (; unplaced; unplaced &= uint16_t(unplaced - 1)) {
+        const int layer = std::countr_zero(unplaced);
+        proxies.push_back({layer, index_.add(layer, body, bounds[layer]), b.GetPosition()});
+    }
 }
 
 // Box2D tests its own pairs where the step starts, before it moves anything; the pairs of
@@ -214,9 +237,10 @@ void PhysicsWorld::gatherIndexedContacts() {
             if ((f->GetFilterData().maskBits & indexedCategories_) == 0) continue;
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, 0);
-            index_.query(box, [&](SimulatedBody& other) {
+            index_.query(box, f->GetFilterData().maskBits, [&](SimulatedBody& other, uint16_t category) {
                 const b2Transform& xo = other.b2().GetTransform();
                 for (b2Fixture* g = other.b2().GetFixtureList(); g; g = g->GetNext()) {
+                    if (g->GetFilterData().categoryBits != category) continue;
                     if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
                     if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xo))
                         contacts_.add(colliderOf(*f), colliderOf(*g), true, none, none);
@@ -255,12 +279,13 @@ void PhysicsWorld::watchChain(Collider2D& c) {
     c.chainWatch_.watch(c.object(), upTo, c.body_->chainWritten_);
 }
 
-void PhysicsWorld::query(const b2AABB& box, std::vector<b2Fixture*>& out) {
+void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out) {
     out.clear();
-    Collect collect(out);
+    Collect collect(out, categories);
     world_.QueryAABB(&collect, box);
-    index_.query(box, [&out](SimulatedBody& body) {
-        for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext()) out.push_back(f);
+    index_.query(box, categories, [&out](SimulatedBody& body, uint16_t category) {
+        for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext())
+            if (f->GetFilterData().categoryBits == category) out.push_back(f);
     });
 }
 
@@ -285,7 +310,7 @@ void PhysicsWorld::gatherNonDynamicContacts() {
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            query(box, candidates_);
+            query(box, f->GetFilterData().maskBits, candidates_);
             for (b2Fixture* g : candidates_) {
                 // Pairs with a dynamic body are Box2D's own.
                 if (g->GetBody()->GetType() == b2_dynamicBody || !mayTouch(*f, *g)) continue;
@@ -322,7 +347,7 @@ void PhysicsWorld::sweep(SimulatedBody& body) {
         shape.ComputeAABB(&box, from, 0);
         shape.ComputeAABB(&atEnd, end, 0);
         box.Combine(atEnd);
-        query(box, candidates_);
+        query(box, f->GetFilterData().maskBits, candidates_);
         Collider2D& mover = colliderOf(*f);
         for (b2Fixture* g : candidates_) {
             if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
@@ -368,7 +393,7 @@ int PhysicsWorld::overlap(const ColliderShape& shape, const b2Body* exclude, con
                           std::vector<Collider2D*>& out) {
     out.clear();
     const b2Transform world = identity();
-    query(shape.bounds(world), queryCandidates_);
+    query(shape.bounds(world), kAllLayers, queryCandidates_);
     for (b2Fixture* g : queryCandidates_) {
         if (g->GetBody() == exclude) continue;
         Collider2D& c = colliderOf(*g);
@@ -388,8 +413,8 @@ void PhysicsWorld::enlist(SimulatedBody& body) {
 }
 
 void PhysicsWorld::delist(SimulatedBody& body) {
-    if (body.proxy_ >= 0) index_.remove(body.proxy_);
-    body.proxy_ = -1;
+    for (const SimulatedBody::IndexProxy& p : body.proxies_) index_.remove(p.layer, p.id);
+    body.proxies_.clear();
     SimulatedBody* last = bodies_.back();
     bodies_[body.slot_] = last;
     last->slot_ = body.slot_;

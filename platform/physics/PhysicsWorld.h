@@ -92,7 +92,8 @@ private:
     b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
     void watchChain(Collider2D& collider);
-    void query(const b2AABB& box, std::vector<b2Fixture*>& out);
+    // The fixtures of the given layers (category bits) whose bounds overlap box.
+    void query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out);
     void gatherBox2DContacts();
     void gatherNonDynamicContacts();
     void gatherCrossings();
