@@ -121,7 +121,7 @@ private:
     void createComponent(Component& c);
     void addToStepLists(Component& c);
     void removeFromStepLists(Component& c);
-    // Children and roots are added at the back only, see SceneObject::placedAt_.
+    // Children and roots are added at the back only.
     static void append(SceneObjectList& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     struct ObjectBuild;
