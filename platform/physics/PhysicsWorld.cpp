@@ -150,8 +150,12 @@ void PhysicsWorld::syncBody(SimulatedBody& body) {
     if (reshape || body.chainWritten_) {
         for (Collider2D* c : body.colliders()) {
             bool moved = body.chainWritten_ && chainMoved(*c);
-            if (reshape || moved) buildFixture(*c);
-            else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+            if (reshape || moved) {
+                buildFixture(*c);
+            } else if (c->object().layer() != c->filterLayer_ && c->fixture_) {
+                c->fixture_->SetFilterData(filterFor(*c));
+                body.boundsStale_ = true; // its proxy moves to the new layer's
+            }
         }
         body.chainWritten_ = false;
     }

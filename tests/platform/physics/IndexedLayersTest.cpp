@@ -57,3 +57,21 @@ TEST_F(IndexedLayersTest, AMoverMeetsOnlyTheColliderOfTheLayerItTouches) {
         take();
     }
 }
+
+TEST_F(IndexedLayersTest, AColliderMovedToAnotherLayerIsFoundByThatLayersMovers) {
+    constexpr int kElsewhere = 6;
+    world().setLayersCollide(kProbe, kEnemyHit, false);
+    world().setLayersCollide(kProbe, kElsewhere, true);
+    SceneObject& probe = object("probe", {0, 0});
+    probe.setLayer(kProbe);
+    body(probe, BodyType2D::Dynamic);
+    circle(probe, 0.2f, true);
+    steps(1);
+    EXPECT_TRUE(take().empty());
+    hit.setLayer(kElsewhere);
+    steps(1);
+    auto seen = take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"carrier triggerEnter probe", "hit triggerEnter probe",
+                                              "probe triggerEnter hit"}));
+}
