@@ -405,10 +405,11 @@ void Engine::destroyNow(SceneObject& object) {
             c->destroyPending_ = true;
         }
     }
-    for (auto [comp, hooked] : going) {
+    for (const Going& g : going) {
+        Component* comp = g.component;
         routines_.stopAll(*comp);
         timedCalls_.cancelAll(*comp);
-        if (hooked) guard(*comp, [comp] { comp->onDestroy(); });
+        if (g.hooked) guard(*comp, [comp] { comp->onDestroy(); });
         failuresLogged_.erase(comp->serial());
     }
     std::unique_ptr<SceneObject> owned = detach(object);
