@@ -7,7 +7,8 @@
 // and went (bullets, blasts), and DetourCrowd's update of 301 agents with the enemies' shapes
 // on the battle's nav mesh, chasing the character along the path it walked.
 // The battle frame is measured at and past the cap as well (the register let hold more), for
-// the cost per enemy, and drawn as the window draws it.
+// the cost per enemy, and drawn as the window draws it. A turret's shot of a wide fan into the
+// swarm, with the bullets' flight, is measured for fans of growing size.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -22,6 +23,7 @@
 #include "Enemy/EnemyManager.h"
 #include "GameManager.h"
 #include "Player/PlayerController.h"
+#include "Train/TrainWeapon/TrainTurretController.h"
 #include "Utilities/PoolManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -394,9 +396,67 @@ void BM_BareCrowdUpdate(benchmark::State& state) {
 }
 } // namespace
 
+// One turret's shot of a fan of bullets into the swarm and the bullets' flight: the frames
+// from the one in which it fires until the last of them is back in its pool. The train's other
+// turrets are taken off, and its rate gives a flight time to end before the next shot. The
+// cost must grow with the fan no faster than the fan (a fan of one is the frames' own cost).
+void BM_TurretFan(benchmark::State& state) {
+    const int fan = int(state.range(0));
+    // A shot every 3.3 s; a bullet's flight to the turrets' range takes 2.9 s. The iterations
+    // are counted (see below) so that all of them end before the battle's 300 s are up.
+    constexpr float kRate = 0.3f;
+    constexpr int kMostFlightFrames = 300;
+    LiveBattle battle;
+    battle.backend.setShowingFrames(false);
+    if (!battle.ready()) {
+        state.SkipWithError("the battle did not fill its register");
+        return;
+    }
+    std::vector<TrainTurretController*> turrets;
+    for (const auto& root : battle.engine.activeScene()->roots) root->getComponentsInChildren(turrets);
+    if (turrets.empty()) {
+        state.SkipWithError("the train has no turret");
+        return;
+    }
+    Ref<TrainTurretController> turret = turrets.front();
+    for (size_t i = 1; i < turrets.size(); ++i) battle.engine.destroy(turrets[i]->object());
+    UnitInfo& train = *battle.game->Train->getComponent<UnitInfo>();
+    train[PropertyType::TrainBullet_Barrel].SetBaseValue(float(fan));
+    train[PropertyType::TrainBullet_Rate].SetBaseValue(kRate);
+    const auto& inFlight = PoolManager::Required().PrefabPools().at("Bullet")->UsedList;
+    int64_t frames = 0, bullets = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Until the turret's cooldown ends in the coming frame, its last shot's bullets all back.
+        for (int wait = 0; turret && (turret->CooldownTimer() > kFrame || !inFlight.empty()); ++wait) {
+            if (wait == kMostFlightFrames * 2) {
+                state.SkipWithError("bullets stay out or the turret never gets ready");
+                return;
+            }
+            battle.step();
+        }
+        const size_t shots = battle.shots();
+        state.ResumeTiming();
+        int flight = 0;
+        do {
+            battle.step();
+            bullets = std::max<int64_t>(bullets, int64_t(inFlight.size()));
+        } while ((battle.shots() == shots || !inFlight.empty()) && ++flight < kMostFlightFrames);
+        frames += flight + 1;
+        if (flight == kMostFlightFrames) state.SkipWithError("the shot's bullets did not come back");
+    }
+    if (!turret || !battle.intact()) state.SkipWithError("the turret or the battle did not last");
+    state.counters["bullets"] = double(bullets);
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["pressing"] = battle.pressing();
+}
+
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameWindowDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleFrameEnemies)->Arg(kEnemies)->Arg(600)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurretFan)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurretFan)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurretFan)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareBox2DSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareCrowdUpdate)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "Train/ShardManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "GameManager.h"
 #include "SoundManager.h"
@@ -14,6 +15,14 @@ constexpr const char* kShardPool = "Shard";
 constexpr int kDeliveredEffect = 3;
 // A shard this close to the train has arrived.
 constexpr float kArriveDistance = 0.3f;
+
+// How near to the origin a straight way from `from` to `to` passes.
+float closestApproach(Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float length2 = way.sqrLength();
+    const float t = length2 > 0 ? std::clamp(-dot(from, way) / length2, 0.0f, 1.0f) : 0.0f;
+    return (from + way * t).length();
+}
 
 UnitInfo* unitOf(const Ref<SceneObject>& object) {
     SceneObject* o = object.get();
@@ -58,6 +67,10 @@ Routine ShardManager::MoveShardsToTrain() {
     if (!body)
         Log::error("ShardManager: the \"Shard\" template has no 2D body to fly with; the shard is delivered at once");
 
+    // Where the train stood from the shard at the last look: a frame may carry the shard past
+    // the train by more than the arrival distance (slow frames, a fast train), and one whose way
+    // through the frame passed that near has arrived.
+    std::optional<Vec3> lastToward;
     for (;;) {
         // Destroyed, or released (and perhaps taken by a later flight) under the flight: the
         // item left the backpack at launch, so the train still gets it, once, from this flight.
@@ -68,7 +81,9 @@ Routine ShardManager::MoveShardsToTrain() {
         }
         Body2D* flying = body.get();
         Vec3 toward = trainTransform->position() - shard->position();
-        if (!flying || toward.length() <= kArriveDistance) break;
+        float nearest = lastToward ? closestApproach(*lastToward, toward) : toward.length();
+        if (!flying || nearest <= kArriveDistance) break;
+        lastToward = toward;
         float speed = shardMoveSpeed + (*TrainUnitInfo)[PropertyType::MoveSpeed].Value();
         flying->setVelocity(toward.xy().normalised() * speed);
         co_await nextFrame();

@@ -53,6 +53,9 @@ int UIUpgradeController::Deal() {
         slot->SetClickAction([self] {
             if (auto* page = self.get()) page->ExitUpgrade();
         });
+        slot->SetTakeFailedAction([self] {
+            if (auto* page = self.get()) page->TakeFailed();
+        });
         ++dealt;
     }
     return dealt;
@@ -65,6 +68,16 @@ Routine UIUpgradeController::CloseOnceOnTop() {
         if (!ui || ui->currentDisplayedUI() == this) break;
     }
     ExitUpgrade();
+}
+
+void UIUpgradeController::TakeFailed() {
+    for (const Ref<UIUpgradeSlot>* slot : {&slot1, &slot2, &slot3}) {
+        UIUpgradeSlot* card = slot->get();
+        if (card && card->object().activeSelf() && UpgradeManager::CanTake(card->UpgradeKey)) return;
+    }
+    Log::error("UIUpgradeController: none of the cards on " + object().name() + " can be taken; the page closes");
+    if (closeRoutine) stopRoutine(closeRoutine);
+    closeRoutine = startRoutine(CloseOnceOnTop());
 }
 
 void UIUpgradeController::OnEnterEnd() {

@@ -26,6 +26,9 @@ private:
     // A page with nothing to offer leaves again as soon as it stands on top of the stack (it
     // is dealt before it is pushed), so it never closes the page below it.
     platform::Routine CloseOnceOnTop();
+    // After a card failed to be taken: a page none of whose cards can be taken closes, as one
+    // with nothing to offer does, so that the game does not stay paused for ever.
+    void TakeFailed();
 
     platform::Ref<UIUpgradeSlot> slot1;
     platform::Ref<UIUpgradeSlot> slot2;

@@ -45,6 +45,11 @@ void UIUpgradeSlot::Show(const std::string& title, const std::string& text, Spri
 }
 
 void UIUpgradeSlot::OnButtonClickEvent() {
-    UpgradeManager::AddUpgrade(UpgradeKey);
+    try {
+        UpgradeManager::AddUpgrade(UpgradeKey);
+    } catch (...) {
+        if (OnTakeFailedAction) OnTakeFailedAction();
+        throw;
+    }
     if (OnBtnClickAction) OnBtnClickAction();
 }

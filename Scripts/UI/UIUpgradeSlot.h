@@ -25,7 +25,10 @@ public:
     void SetData(std::shared_ptr<const LevelUpBonusCardData> data);
     // What runs after the card is taken.
     void SetClickAction(std::function<void()> action) { OnBtnClickAction = std::move(action); }
-    // Takes the card; when the take fails (bad data) the action does not run.
+    // What runs when taking the card fails.
+    void SetTakeFailedAction(std::function<void()> action) { OnTakeFailedAction = std::move(action); }
+    // Takes the card; when the take fails (bad data) the click action does not run, and the
+    // failure goes on to the caller after the take-failed action.
     void OnButtonClickEvent();
 
     void onStart() override;
@@ -40,4 +43,5 @@ private:
     platform::Ref<platform::Button> btn;
     std::shared_ptr<const LevelUpBonusCardData> data;
     std::function<void()> OnBtnClickAction;
+    std::function<void()> OnTakeFailedAction;
 };

@@ -76,24 +76,46 @@ UnitInfo* UpgradeManager::Receiver(LevelUpDataType type) const {
     return nullptr;
 }
 
-void UpgradeManager::AddUpgrade(const UpgradeKey& key) {
-    UpgradeManager& self = Instance();
+namespace {
+std::shared_ptr<Upgrade> recordOf(const UpgradeKey& key) {
     std::shared_ptr<Upgrade> record = JsonAsset<Upgrade>::Get(key.ID);
     if (!record) throw DataError("Upgrade [" + key.ID + "] not exist!");
-    auto group = std::find_if(record->Groups.begin(), record->Groups.end(),
+    return record;
+}
+} // namespace
+
+const Upgrade::BonusGroup& UpgradeManager::GroupOf(const Upgrade& record, const UpgradeKey& key) {
+    auto group = std::find_if(record.Groups.begin(), record.Groups.end(),
                               [&](const Upgrade::BonusGroup& g) { return g.Rarity == key.Rarity; });
-    if (group == record->Groups.end())
+    if (group == record.Groups.end())
         throw DataError("Upgrade [" + key.ID + "] has no " + rarityName(key.Rarity) + " group");
     if (!group->Bonuses)
         throw DataError("Upgrade [" + key.ID + "] has no Bonuses in its " + rarityName(key.Rarity) + " group");
-    self.CommitUpgrade(*group);
+    return *group;
+}
+
+void UpgradeManager::AddUpgrade(const UpgradeKey& key) {
+    UpgradeManager& self = Instance();
+    std::shared_ptr<Upgrade> record = recordOf(key);
+    self.CommitUpgrade(GroupOf(*record, key));
     ++self.upgrades[key];
     self.existIDs.insert(key.ID);
 }
 
-void UpgradeManager::CommitUpgrade(const Upgrade::BonusGroup& group) {
-    // Every receiving property is found first: a missing unit or a unit record that cannot make
-    // the property fails the take before any bonus is applied.
+bool UpgradeManager::CanTake(const UpgradeKey& key) {
+    try {
+        std::shared_ptr<Upgrade> record = recordOf(key);
+        Instance().Targets(GroupOf(*record, key));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<std::pair<Property*, const Upgrade::LevelUpBonus*>>
+UpgradeManager::Targets(const Upgrade::BonusGroup& group) const {
+    // A missing unit or a unit record that cannot make the property fails the take before any
+    // bonus is applied.
     std::vector<std::pair<Property*, const Upgrade::LevelUpBonus*>> targets;
     for (const Upgrade::LevelUpBonus& bonus : *group.Bonuses) {
         if (bonus.DataType != LevelUpDataType::Player && bonus.DataType != LevelUpDataType::Train) continue;
@@ -103,7 +125,11 @@ void UpgradeManager::CommitUpgrade(const Upgrade::BonusGroup& group) {
                             ", which this battle does not have");
         targets.emplace_back(&(*unit)[bonus.Type], &bonus);
     }
-    for (auto [property, bonus] : targets) {
+    return targets;
+}
+
+void UpgradeManager::CommitUpgrade(const Upgrade::BonusGroup& group) {
+    for (auto [property, bonus] : Targets(group)) {
         if (bonus->IsMult) property->SetMultValue(property->MultValue() + bonus->Value);
         else property->SetAddValue(property->AddValue() + bonus->Value);
     }

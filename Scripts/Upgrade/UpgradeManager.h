@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataEditors/Upgrade.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Handle.h"
 
 class GameManager;
+class Property;
 class UnitInfo;
 
 // The book of the upgrades taken in the running battle: which upgrades may be offered now,
@@ -30,6 +32,8 @@ public:
     // of the rarity, a group without its bonus list or a bonus for a unit that is not there
     // raise a DataError, and then nothing is recorded or applied.
     static void AddUpgrade(const UpgradeKey& key);
+    // Whether AddUpgrade would take the card, without taking it.
+    static bool CanTake(const UpgradeKey& key);
 
     // How often each (upgrade, rarity) was taken.
     const std::map<UpgradeKey, int>& Upgrades() const { return upgrades; }
@@ -41,6 +45,10 @@ public:
 private:
     UpgradeManager();
     bool BelongsToRunningBattle() const;
+    // The group a card takes; a DataError when there is none to take.
+    static const Upgrade::BonusGroup& GroupOf(const Upgrade& record, const UpgradeKey& key);
+    // The property each bonus of a group goes to, all found before any is applied.
+    std::vector<std::pair<Property*, const Upgrade::LevelUpBonus*>> Targets(const Upgrade::BonusGroup& group) const;
     void CommitUpgrade(const Upgrade::BonusGroup& group);
     UnitInfo* Receiver(Tanglewick::EnumSets::LevelUpDataType type) const;
 

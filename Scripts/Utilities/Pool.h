@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "Utilities/PoolBound.h"
+#include "Utilities/PoolList.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 
 // A pool of reusable objects: free ones handed out oldest first, used ones in hand-out order.
 // When it runs dry it makes AddSize objects at once. The pool never destroys an object.
-// PreSize and AddSize are held to kPoolBound.
+// PreSize and AddSize are held to kPoolBound. Handing out and taking back cost the same however
+// many objects the pool holds (the first hand-out after something was destroyed looks through
+// the lists once, see ForgetDestroyed).
 template <class T>
 class Pool {
 public:
@@ -20,8 +23,8 @@ public:
     using CreateFunc = std::function<T()>;
     using CanReleaseFunc = std::function<bool(T)>;
 
-    std::vector<T> FreeList;
-    std::vector<T> UsedList;
+    PoolList<T> FreeList;
+    PoolList<T> UsedList;
     Action OnGet;
     Action OnRelease;
     CreateFunc Create;
@@ -63,27 +66,20 @@ public:
             if (FreeList.empty()) throw std::runtime_error(PoolName + ": the pool is empty and makes no objects");
         }
         T element = FreeList.front();
-        FreeList.erase(FreeList.begin());
-        UsedList.push_back(element);
+        UsedList.moveToBack(element, FreeList);
         if (OnGet) OnGet(element);
         return element;
     }
 
     // Ignores objects that are not in use here (already free, or of another pool).
     void Release(T element) {
-        if (!IsSet(element)) return;
-        auto it = std::find(UsedList.begin(), UsedList.end(), element);
-        if (it == UsedList.end()) return;
+        if (!IsSet(element) || !UsedList.contains(element)) return;
         if (OnRelease) OnRelease(element);
-        it = std::find(UsedList.begin(), UsedList.end(), element); // the action may have changed the list
-        if (it != UsedList.end()) UsedList.erase(it);
-        FreeList.push_back(element);
+        FreeList.moveToBack(element, UsedList); // unless the action took it back itself
     }
 
     // Whether the object is one this pool has handed out and not had back.
-    bool InUse(const T& element) const {
-        return IsSet(element) && std::find(UsedList.begin(), UsedList.end(), element) != UsedList.end();
-    }
+    bool InUse(const T& element) const { return IsSet(element) && UsedList.contains(element); }
 
     // Objects of a scene that was unloaded (or destroyed otherwise) are gone; the pool forgets
     // them. The lists are looked through only when something was destroyed since the last look.
@@ -93,19 +89,20 @@ public:
             if (releases == releasesSeen_) return;
             releasesSeen_ = releases;
             auto gone = [](const T& e) { return !IsSet(e); };
-            FreeList.erase(std::remove_if(FreeList.begin(), FreeList.end(), gone), FreeList.end());
-            UsedList.erase(std::remove_if(UsedList.begin(), UsedList.end(), gone), UsedList.end());
+            FreeList.erase_if(gone);
+            UsedList.erase_if(gone);
         }
     }
 
     // Takes every used object back; the size count starts again from 0.
     virtual void ClaarAll() {
         ForgetDestroyed();
-        auto used = std::move(UsedList);
+        PoolList<T> used = std::move(UsedList);
         UsedList.clear();
-        for (auto& element : used) {
+        while (!used.empty()) {
+            T element = used.front();
             if (OnRelease) OnRelease(element);
-            FreeList.push_back(element);
+            FreeList.moveToBack(element, used);
         }
         size_ = 0;
     }
@@ -124,7 +121,7 @@ protected:
         if constexpr (kHoldsHandles) return static_cast<bool>(element);
         else return true;
     }
-    static int LiveIn(const std::vector<T>& list) {
+    static int LiveIn(const PoolList<T>& list) {
         return static_cast<int>(std::count_if(list.begin(), list.end(), [](const T& e) { return IsSet(e); }));
     }
     int size_ = 0;

@@ -4,7 +4,11 @@
 
 namespace platform {
 
-Component::~Component() = default;
+Component::~Component() {
+    // Switched on again by a careless hook while its object went, it must not be stepped freed.
+    bool queued = startSlot_ >= 0 || stepSlot_[0] >= 0 || stepSlot_[1] >= 0 || stepSlot_[2] >= 0;
+    if (queued && Engine::exists()) Engine::current().forget(*this);
+}
 
 const std::string& Component::typeName() const { return type_->name; }
 

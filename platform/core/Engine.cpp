@@ -239,6 +239,12 @@ void Engine::disableComponent(Component& c) {
     guard(c, [&c] { c.onDisable(); });
 }
 
+void Engine::forget(Component& c) {
+    removeFromStepLists(c);
+    if (c.startSlot_ >= 0) startQueue_[c.startSlot_] = nullptr;
+    c.startSlot_ = -1;
+}
+
 void Engine::componentEnabledChanged(Component& c) {
     if (!c.object_->activeInHierarchy()) return;
     if (c.enabled_) {
@@ -263,9 +269,13 @@ void Engine::objectActivationChanged(SceneObject& object, bool nowActive) {
             routines_.stopAll(c);
         }
     }
-    for (size_t i = 0; i < object.children_.size(); ++i) {
-        SceneObject& child = *object.children_[i];
-        if (child.activeSelf_) objectActivationChanged(child, nowActive && object.activeInHierarchy_);
+    // The hooks may move children in and out: those here now, while they stay.
+    std::pmr::vector<Ref<SceneObject>> children(&reusedMemory());
+    for (const auto& child : object.children_) children.emplace_back(child.get());
+    for (const Ref<SceneObject>& ref : children) {
+        SceneObject* child = ref.get();
+        if (child && child->parent_ == &object && child->activeSelf_)
+            objectActivationChanged(*child, nowActive && object.activeInHierarchy_);
     }
 }
 
@@ -296,23 +306,11 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     return ref;
 }
 
-void Engine::append(SceneObjectList& list, std::unique_ptr<SceneObject> object) {
-    object->placedAt_ = list.size();
-    list.push_back(std::move(object));
-}
+void Engine::append(SceneObjectList& list, std::unique_ptr<SceneObject> object) { list.push_back(std::move(object)); }
 
 std::unique_ptr<SceneObject> Engine::detach(SceneObject& object) {
     auto* list = object.parent_ ? &object.parent_->children_ : object.scene_ ? &object.scene_->roots : nullptr;
-    if (!list) return nullptr;
-    // Found at once when no earlier sibling left since it was placed; the others keep their order.
-    auto from = list->begin() + static_cast<std::ptrdiff_t>(std::min(object.placedAt_ + 1, list->size()));
-    auto found = std::find_if(std::make_reverse_iterator(from), list->rend(),
-                              [&object](const auto& p) { return p.get() == &object; });
-    if (found == list->rend()) return nullptr;
-    auto at = std::prev(found.base());
-    std::unique_ptr<SceneObject> out = std::move(*at);
-    list->erase(at);
-    return out;
+    return list ? list->take(object) : nullptr;
 }
 
 void Engine::reparent(SceneObject& object, SceneObject* parent) {
@@ -393,16 +391,26 @@ void Engine::destroyNow(SceneObject& object) {
         order.push_back(&o);
     };
     collect(collect, object);
+    // The whole tree is going before the first hook runs: a hook that switches its object on
+    // again enables none of it.
+    struct Going {
+        Component* component;
+        bool hooked;
+    };
+    std::pmr::vector<Going> going(&reusedMemory());
     for (SceneObject* o : order) {
         o->destroyPending_ = true;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* comp = o->components_[i].get();
-            routines_.stopAll(*comp);
-            timedCalls_.cancelAll(*comp);
-            if (comp->created_ && !comp->destroyPending_) guard(*comp, [comp] { comp->onDestroy(); });
-            failuresLogged_.erase(comp->serial());
+        for (const auto& c : o->components_) {
+            going.push_back({c.get(), c->created_ && !c->destroyPending_});
+            c->destroyPending_ = true;
         }
-        for (const auto& c : o->components_) c->destroyPending_ = true;
+    }
+    for (const Going& g : going) {
+        Component* comp = g.component;
+        routines_.stopAll(*comp);
+        timedCalls_.cancelAll(*comp);
+        if (g.hooked) guard(*comp, [comp] { comp->onDestroy(); });
+        failuresLogged_.erase(comp->serial());
     }
     std::unique_ptr<SceneObject> owned = detach(object);
     owned.reset();

@@ -83,6 +83,8 @@ public:
     void objectActivationChanged(SceneObject& object, bool nowActive);
     void componentEnabledChanged(Component& c);
     void attachComponent(SceneObject& object, std::unique_ptr<Component> component, const ComponentType& type);
+    // A component being freed leaves the step lists and the start queue, whatever its state.
+    void forget(Component& c);
     void reparent(SceneObject& object, SceneObject* parent);
     // Runs a hook, logging anything it throws at exception level (a component's same failure once).
     template <class F>
@@ -119,7 +121,7 @@ private:
     void createComponent(Component& c);
     void addToStepLists(Component& c);
     void removeFromStepLists(Component& c);
-    // Children and roots are added at the back only, see SceneObject::placedAt_.
+    // Children and roots are added at the back only.
     static void append(SceneObjectList& list, std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     struct ObjectBuild;

@@ -84,6 +84,7 @@ public:
 private:
     friend class Engine;
     friend class PoseWatch;
+    friend struct SceneObjectSlot;
     SceneObject() = default;
     // Tells the watchers that the local pose, parent or layer changed. Game code writes many
     // poses every frame unchanged (a facing set again), which nobody needs to hear of.
@@ -111,9 +112,7 @@ private:
     bool destroyPending_ = false;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    // Its index in its parent's children (or its scene's roots) when it was put there. Those lists
-    // only ever grow at the back, so it can since only have moved toward the front, as earlier
-    // siblings left: the engine looks for it from there down.
+    // Its slot in its parent's children (or its scene's roots), kept by that list.
     size_t placedAt_ = 0;
     SceneObjectList children_{&reusedMemory()};
     ComponentList components_{&reusedMemory()};
@@ -122,6 +121,9 @@ private:
     Vec3 localScale_{1, 1, 1};
     PoseWatch::Node* watchers_ = nullptr;
 };
+
+inline std::size_t& SceneObjectSlot::of(SceneObject& object) { return object.placedAt_; }
+inline std::size_t SceneObjectSlot::of(const SceneObject& object) { return object.placedAt_; }
 
 template <class T>
 T* SceneObject::getComponent() const {

@@ -1,5 +1,6 @@
 #include "platform/physics/Body2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -35,6 +36,9 @@ void Body2D::onDisable() { world().removeBody(*this); }
 void Body2D::onDestroy() { world().rehomeColliders(*this); }
 
 void Body2D::refuse(const char* what, const char* rule) const {
+    // A bad value written at every step (a speed that is not a number) would fill the log.
+    if (std::find(refused_.begin(), refused_.end(), what) != refused_.end()) return;
+    refused_.push_back(what);
     Log::error("Body2D on '" + object().name() + "': " + what + " must be " + rule + "; the value is ignored");
 }
 

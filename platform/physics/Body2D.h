@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Describe.h"
@@ -79,6 +80,7 @@ private:
     // Hands the settings to a new Box2D body; values a document set out of range are logged
     // and replaced by the defaults.
     void applySettings();
+    // Logs a refused value, once per body and setting.
     void refuse(const char* what, const char* rule) const;
 
     BodyType2D type_ = BodyType2D::Dynamic;
@@ -91,6 +93,7 @@ private:
     bool continuous_ = false;
     bool fullKinematicContacts_ = false;
     SimulatedBodyPtr sim_;
+    mutable std::vector<std::string_view> refused_; // the settings refused so far
 };
 
 } // namespace platform

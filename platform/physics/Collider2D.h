@@ -23,7 +23,8 @@ class ShapeFrame;
 // nearest Body2D on its object or its ancestors; without one it gets a static body of its own.
 // It takes part in physics while it is enabled, its object is active, and its body (if it has a
 // Body2D) is enabled too. The body is looked for when the collider is switched on and when
-// bodies come and go; a collider moved under another body changes body at its next switching on.
+// bodies come and go; a collider moved under another body changes body at its next switching on,
+// or when the body it is on goes.
 // Its contacts reach the enabled components of its object and, when that is a different object,
 // of its body's object: onTriggerEnter/Stay/Exit when either side is a trigger,
 // onCollisionEnter/Stay/Exit otherwise.

@@ -108,17 +108,17 @@ void ContactTracker::deliverEvent(const Event& e) {
     b2Vec2 va = t.trigger ? b2Vec2_zero : velocityAt(*t.a, t.point);
     b2Vec2 vb = t.trigger ? b2Vec2_zero : velocityAt(*t.b, t.point);
     if (phase == Phase::Exit) {
-        if (t.reportedA) toSide(phase, t, true, va, vb);
-        if (t.reportedB) toSide(phase, t, false, vb, va);
+        if (t.reportedA) toSide(phase, t, true, va, vb, bodyOf(*t.a), bodyOf(*t.b));
+        if (t.reportedB) toSide(phase, t, false, vb, va, bodyOf(*t.b), bodyOf(*t.a));
         return;
     }
     Touch* pair = live(e);
     if (!pair) return;
     if (phase == Phase::Enter) pair->reportedA = true;
-    toSide(phase, t, true, va, vb);
+    toSide(phase, t, true, va, vb, bodyOf(*t.a), bodyOf(*t.b));
     if (!(pair = live(e))) return;
     if (phase == Phase::Enter) pair->reportedB = true;
-    toSide(phase, t, false, vb, va);
+    toSide(phase, t, false, vb, va, bodyOf(*t.b), bodyOf(*t.a));
 }
 
 void ContactTracker::takePairsOf(const Collider2D& collider, std::pmr::vector<Ending>& out) {
@@ -126,7 +126,7 @@ void ContactTracker::takePairsOf(const Collider2D& collider, std::pmr::vector<En
     for (size_t r = 0; r < touching_.size(); ++r) {
         const Touch& t = touching_[r];
         if (t.a == &collider || t.b == &collider) {
-            out.push_back({t, velocityAt(*t.a, t.point), velocityAt(*t.b, t.point)});
+            out.push_back({t, velocityAt(*t.a, t.point), velocityAt(*t.b, t.point), bodyOf(*t.a), bodyOf(*t.b)});
             continue;
         }
         touching_[kept++] = t;
@@ -138,8 +138,8 @@ void ContactTracker::takePairsOf(const Collider2D& collider, std::pmr::vector<En
 
 void ContactTracker::deliver(std::span<const Ending> endings) {
     for (const Ending& e : endings) {
-        if (e.touch.reportedA) toSide(Phase::Exit, e.touch, true, e.velocityA, e.velocityB);
-        if (e.touch.reportedB) toSide(Phase::Exit, e.touch, false, e.velocityB, e.velocityA);
+        if (e.touch.reportedA) toSide(Phase::Exit, e.touch, true, e.velocityA, e.velocityB, e.bodyA, e.bodyB);
+        if (e.touch.reportedB) toSide(Phase::Exit, e.touch, false, e.velocityB, e.velocityA, e.bodyB, e.bodyA);
     }
 }
 
@@ -149,22 +149,22 @@ b2Vec2 ContactTracker::velocityAt(const Collider2D& c, b2Vec2 point) {
 
 Body2D* ContactTracker::bodyOf(const Collider2D& c) { return c.body_ ? c.body_->owner() : c.attachedBody(); }
 
-void ContactTracker::toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velocitySelf, b2Vec2 velocityOther) {
+void ContactTracker::toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velocitySelf, b2Vec2 velocityOther,
+                            Body2D* bodySelf, Body2D* bodyOther) {
     Collider2D& self = sideA ? *t.a : *t.b;
     Collider2D& other = sideA ? *t.b : *t.a;
     Collision2D hit;
     if (!t.trigger) {
         hit.collider = &self;
         hit.otherCollider = &other;
-        hit.otherBody = bodyOf(other);
+        hit.otherBody = bodyOther;
         hit.point = fromB2(t.point);
         hit.normal = fromB2(sideA ? -t.normal : t.normal);
         hit.relativeVelocity = fromB2(velocityOther - velocitySelf);
     }
     Engine& engine = Engine::current();
     SceneObject* first = &self.object();
-    Body2D* body = bodyOf(self);
-    SceneObject* second = body && &body->object() != first ? &body->object() : nullptr;
+    SceneObject* second = bodySelf && &bodySelf->object() != first ? &bodySelf->object() : nullptr;
     uint64_t checked = changes_;
     for (SceneObject* o : {first, second}) {
         if (!o) continue;

@@ -44,10 +44,13 @@ public:
     void dispatch();
 
     // A collider leaves the world: its pairs end now. Taken before its fixture goes (the
-    // velocities are read then) and delivered once the world is tidy again.
+    // velocities and the bodies the colliders belong to are read then) and delivered once the
+    // world is tidy again.
     struct Ending {
         Touch touch;
         b2Vec2 velocityA, velocityB;
+        Body2D* bodyA;
+        Body2D* bodyB;
     };
     void takePairsOf(const Collider2D& collider, std::pmr::vector<Ending>& out);
     void deliver(std::span<const Ending> endings);
@@ -68,7 +71,8 @@ private:
     static b2Vec2 velocityAt(const Collider2D& c, b2Vec2 point);
     static Body2D* bodyOf(const Collider2D& c);
     // Calls the hooks of one side (the collider and the other) on its object and its body's.
-    void toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velocitySelf, b2Vec2 velocityOther);
+    void toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velocitySelf, b2Vec2 velocityOther, Body2D* bodySelf,
+                Body2D* bodyOther);
 
     std::vector<Touch> touching_, found_, next_;
     std::vector<Event> events_;

@@ -5,8 +5,11 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SanitizedMemory.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ColliderShape.h"
@@ -22,14 +25,22 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// The fixtures of the layers asked for.
 struct Collect final : b2QueryCallback {
     std::vector<b2Fixture*>& out;
-    explicit Collect(std::vector<b2Fixture*>& o) : out(o) {}
+    uint16_t categories;
+    Collect(std::vector<b2Fixture*>& o, uint16_t c) : out(o), categories(c) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        out.push_back(fixture);
+        if (fixture->GetFilterData().categoryBits & categories) out.push_back(fixture);
         return true;
     }
 };
+
+// Every fixture's filter has the one category bit of its layer.
+int layerOf(const b2Fixture& f) { return std::countr_zero(f.GetFilterData().categoryBits); }
+
+// Every layer, for queries that filter by what they find.
+constexpr uint16_t kAllLayers = 0xFFFF;
 
 b2Transform identity() {
     b2Transform xf;
@@ -53,7 +64,14 @@ bool crosses(const b2Shape& moving, const b2Transform& from, b2Vec2 travel, cons
 }
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Engine&) : world_(b2Vec2(0, 0)) {
+// Under AddressSanitizer the world's own memory (bodies, their collider lists, the step's
+// lists) is the C heap's, block by block, so that a retired body read through a stale pointer
+// is reported. Box2D's bodies, fixtures and contacts stay in Box2D's own block allocator, which
+// no build can watch.
+PhysicsWorld::PhysicsWorld(Engine&)
+    : memory_(kAddressSanitizer ? std::unique_ptr<std::pmr::memory_resource>(std::make_unique<SanitizedMemory>())
+                                : std::make_unique<std::pmr::unsynchronized_pool_resource>()),
+      world_(b2Vec2(0, 0)) {
     world_.SetAllowSleeping(false);
     PhysicsSettings settings = PhysicsSettings::load();
     layers_ = settings.layers;
@@ -132,8 +150,12 @@ void PhysicsWorld::syncBody(SimulatedBody& body) {
     if (reshape || body.chainWritten_) {
         for (Collider2D* c : body.colliders()) {
             bool moved = body.chainWritten_ && chainMoved(*c);
-            if (reshape || moved) buildFixture(*c);
-            else if (c->object().layer() != c->filterLayer_ && c->fixture_) c->fixture_->SetFilterData(filterFor(*c));
+            if (reshape || moved) {
+                buildFixture(*c);
+            } else if (c->object().layer() != c->filterLayer_ && c->fixture_) {
+                c->fixture_->SetFilterData(filterFor(*c));
+                body.boundsStale_ = true; // its proxy moves to the new layer's
+            }
         }
         body.chainWritten_ = false;
     }
@@ -173,24 +195,37 @@ void PhysicsWorld::refreshBounds(SimulatedBody& body) {
     if (!body.boundsStale_) return;
     body.boundsStale_ = false;
     const b2Body& b = body.b2();
-    b2AABB bounds;
-    bool any = false;
+    // The bounds of its fixtures layer by layer; none while it is not indexed.
+    std::array<b2AABB, KinematicIndex::kLayers> bounds;
+    uint16_t layers = 0;
     if (body.indexed_)
         for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            if (any) bounds.Combine(box);
-            else bounds = box;
-            any = true;
+            const int layer = layerOf(*f);
+            if (layers & (1u << layer)) bounds[layer].Combine(box);
+            else bounds[layer] = box;
+            layers |= uint16_t(1u << layer);
         }
-    if (!any) {
-        if (body.proxy_ >= 0) index_.remove(body.proxy_);
-        body.proxy_ = -1;
-        return;
+    auto& proxies = body.proxies_;
+    uint16_t unplaced = layers;
+    for (size_t i = 0; i < proxies.size();) {
+        SimulatedBody::IndexProxy& p = proxies[i];
+        if (!(layers & (1u << p.layer))) {
+            index_.remove(p.layer, p.id);
+            p = proxies.back();
+            proxies.pop_back();
+            continue;
+        }
+        index_.move(p.layer, p.id, bounds[p.layer], b.GetPosition() - p.at);
+        p.at = b.GetPosition();
+        unplaced &= uint16_t(~(1u << p.layer));
+        ++i;
     }
-    if (body.proxy_ < 0) body.proxy_ = index_.add(body, bounds);
-    else index_.move(body.proxy_, bounds, b.GetPosition() - body.boundsAt_);
-    body.boundsAt_ = b.GetPosition();
+    for (; unplaced; unplaced &= uint16_t(unplaced - 1)) {
+        const int layer = std::countr_zero(unplaced);
+        proxies.push_back({layer, index_.add(layer, body, bounds[layer]), b.GetPosition()});
+    }
 }
 
 // Box2D tests its own pairs where the step starts, before it moves anything; the pairs of
@@ -206,9 +241,10 @@ void PhysicsWorld::gatherIndexedContacts() {
             if ((f->GetFilterData().maskBits & indexedCategories_) == 0) continue;
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, 0);
-            index_.query(box, [&](SimulatedBody& other) {
+            index_.query(box, f->GetFilterData().maskBits, [&](SimulatedBody& other, uint16_t category) {
                 const b2Transform& xo = other.b2().GetTransform();
                 for (b2Fixture* g = other.b2().GetFixtureList(); g; g = g->GetNext()) {
+                    if (g->GetFilterData().categoryBits != category) continue;
                     if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
                     if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xo))
                         contacts_.add(colliderOf(*f), colliderOf(*g), true, none, none);
@@ -247,12 +283,13 @@ void PhysicsWorld::watchChain(Collider2D& c) {
     c.chainWatch_.watch(c.object(), upTo, c.body_->chainWritten_);
 }
 
-void PhysicsWorld::query(const b2AABB& box, std::vector<b2Fixture*>& out) {
+void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out) {
     out.clear();
-    Collect collect(out);
+    Collect collect(out, categories);
     world_.QueryAABB(&collect, box);
-    index_.query(box, [&out](SimulatedBody& body) {
-        for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext()) out.push_back(f);
+    index_.query(box, categories, [&out](SimulatedBody& body, uint16_t category) {
+        for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext())
+            if (f->GetFilterData().categoryBits == category) out.push_back(f);
     });
 }
 
@@ -277,7 +314,7 @@ void PhysicsWorld::gatherNonDynamicContacts() {
         for (b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            query(box, candidates_);
+            query(box, f->GetFilterData().maskBits, candidates_);
             for (b2Fixture* g : candidates_) {
                 // Pairs with a dynamic body are Box2D's own.
                 if (g->GetBody()->GetType() == b2_dynamicBody || !mayTouch(*f, *g)) continue;
@@ -314,7 +351,7 @@ void PhysicsWorld::sweep(SimulatedBody& body) {
         shape.ComputeAABB(&box, from, 0);
         shape.ComputeAABB(&atEnd, end, 0);
         box.Combine(atEnd);
-        query(box, candidates_);
+        query(box, f->GetFilterData().maskBits, candidates_);
         Collider2D& mover = colliderOf(*f);
         for (b2Fixture* g : candidates_) {
             if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
@@ -360,7 +397,7 @@ int PhysicsWorld::overlap(const ColliderShape& shape, const b2Body* exclude, con
                           std::vector<Collider2D*>& out) {
     out.clear();
     const b2Transform world = identity();
-    query(shape.bounds(world), queryCandidates_);
+    query(shape.bounds(world), kAllLayers, queryCandidates_);
     for (b2Fixture* g : queryCandidates_) {
         if (g->GetBody() == exclude) continue;
         Collider2D& c = colliderOf(*g);
@@ -380,8 +417,8 @@ void PhysicsWorld::enlist(SimulatedBody& body) {
 }
 
 void PhysicsWorld::delist(SimulatedBody& body) {
-    if (body.proxy_ >= 0) index_.remove(body.proxy_);
-    body.proxy_ = -1;
+    for (const SimulatedBody::IndexProxy& p : body.proxies_) index_.remove(p.layer, p.id);
+    body.proxies_.clear();
     SimulatedBody* last = bodies_.back();
     bodies_[body.slot_] = last;
     last->slot_ = body.slot_;
@@ -390,7 +427,7 @@ void PhysicsWorld::delist(SimulatedBody& body) {
 
 SimulatedBodyPtr PhysicsWorld::makeBody(SceneObject& object, Body2D* owner, b2BodyType type) {
     return SimulatedBodyPtr(
-        std::pmr::polymorphic_allocator<SimulatedBody>(&memory_).new_object<SimulatedBody>(*this, object, owner, type));
+        std::pmr::polymorphic_allocator<SimulatedBody>(memory_.get()).new_object<SimulatedBody>(*this, object, owner, type));
 }
 
 void PhysicsWorld::addBody(Body2D& body) {
@@ -399,7 +436,7 @@ void PhysicsWorld::addBody(Body2D& body) {
     body.applySettings();
     // Colliders of this body that were waiting for it, or that sat on a farther body or a
     // static body of their own, move onto it.
-    std::pmr::vector<Collider2D*> colliders(&memory_);
+    std::pmr::vector<Collider2D*> colliders(memory_.get());
     body.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders) {
         if (!c->isActiveAndEnabled() || c->attachedBody() != &body) continue;
@@ -416,12 +453,20 @@ void PhysicsWorld::removeBody(Body2D& body) {
     // The body keeps its velocity for when it comes back.
     body.velocity_ = fromB2(sim->b2().GetLinearVelocity());
     body.angularVelocity_ = sim->b2().GetAngularVelocity() * kRadToDeg;
-    while (!sim->colliders().empty()) detach(*sim->colliders().back());
+    // Colliders moved under another body since they came onto this one go on with that one.
+    std::pmr::vector<Collider2D*> movedAway(memory_.get());
+    while (!sim->colliders().empty()) {
+        Collider2D& c = *sim->colliders().back();
+        if (c.attachedBody() != &body) movedAway.push_back(&c);
+        detach(c);
+    }
+    for (Collider2D* c : movedAway)
+        if (c->isActiveAndEnabled()) attach(*c);
 }
 
 void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
     // Colliders left without their body find the next one up, or a static body of their own.
-    std::pmr::vector<Collider2D*> colliders(&memory_);
+    std::pmr::vector<Collider2D*> colliders(memory_.get());
     destroyed.object().getComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders)
         if (c->isActiveAndEnabled() && !c->body_) attach(*c);
@@ -457,7 +502,7 @@ void PhysicsWorld::attach(Collider2D& c) {
 
 void PhysicsWorld::detach(Collider2D& c) {
     if (!c.body_) return;
-    std::pmr::vector<ContactTracker::Ending> endings(&memory_);
+    std::pmr::vector<ContactTracker::Ending> endings(memory_.get());
     contacts_.takePairsOf(c, endings);
     SimulatedBody& body = *c.body_;
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);

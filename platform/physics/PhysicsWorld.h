@@ -3,6 +3,7 @@
 #include <box2d/b2_world.h>
 
 #include <cstdint>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -64,7 +65,7 @@ public:
     // Bodies, their collider lists and the lists a call needs for a moment come from here and
     // go back to it. Each call has lists of its own: contact exit calls run within a switching
     // off and may switch bodies on and off again.
-    std::pmr::memory_resource& memory() { return memory_; }
+    std::pmr::memory_resource& memory() { return *memory_; }
 
     // Used by bodies and colliders as they come and go.
     SimulatedBodyPtr makeBody(SceneObject& object, Body2D* owner, b2BodyType type);
@@ -91,7 +92,8 @@ private:
     b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
     void watchChain(Collider2D& collider);
-    void query(const b2AABB& box, std::vector<b2Fixture*>& out);
+    // The fixtures of the given layers (category bits) whose bounds overlap box.
+    void query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out);
     void gatherBox2DContacts();
     void gatherNonDynamicContacts();
     void gatherCrossings();
@@ -99,7 +101,7 @@ private:
     int overlap(const ColliderShape& shape, const b2Body* exclude, const ContactFilter2D& filter,
                 std::vector<Collider2D*>& out);
 
-    std::pmr::unsynchronized_pool_resource memory_; // outlives the bodies made from it
+    std::unique_ptr<std::pmr::memory_resource> memory_; // outlives the bodies made from it
     b2World world_;
     PhysicsLayers layers_;
     ContactTracker contacts_;

@@ -24,7 +24,7 @@ b2BodyType toB2(BodyType2D type) {
 }
 
 SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* owner, b2BodyType type)
-    : world_(world), object_(object), owner_(owner), colliders_(&world.memory()) {
+    : world_(world), object_(object), owner_(owner), colliders_(&world.memory()), proxies_(&world.memory()) {
     b2BodyDef def;
     def.type = type;
     // A kinematic body starts in the index; the world moves it into Box2D's broad phase when one

@@ -97,10 +97,15 @@ private:
     b2Vec2 sweepStart_;
     size_t slot_ = 0; // index in the world's list of bodies
     bool indexed_ = false;
-    // Its proxy in the index no longer bounds its fixtures where they stand.
+    // Its proxies in the index no longer bound its fixtures where they stand.
     bool boundsStale_ = true;
-    int32_t proxy_ = -1;
-    b2Vec2 boundsAt_{0, 0}; // where the body stood when its proxy was last moved
+    // One proxy in the index for each layer of its fixtures, while it is indexed.
+    struct IndexProxy {
+        int layer;
+        int32_t id;
+        b2Vec2 at; // where the body stood when the proxy was last moved
+    };
+    std::pmr::vector<IndexProxy> proxies_;
     // Set by changes to the object or its ancestors (poseWritten_), and to a collider's object
     // or the objects between it and this body's (chainWritten_): the world rereads only then.
     bool poseWritten_ = true;

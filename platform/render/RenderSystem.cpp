@@ -9,8 +9,6 @@
 
 namespace platform {
 
-void RenderSystem::remove(Renderer& r) { std::erase(renderers_, &r); }
-
 void RenderSystem::remove(Camera& c) { std::erase(cameras_, &c); }
 
 Camera* RenderSystem::mainCamera() const {

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/SlotList.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 class Engine;
 class Camera;
-class Renderer;
 
 // Keeps the enabled cameras and world drawers, in the order they were enabled, and hands the
 // main camera's view and the drawings to the draw list, sorted by draw order (stable, so
@@ -20,7 +21,8 @@ public:
     explicit RenderSystem(Engine&) {}
 
     void add(Renderer& r) { renderers_.push_back(&r); }
-    void remove(Renderer& r);
+    // At once, however many drawers are enabled (a fan of bullets ends in one frame).
+    void remove(Renderer& r) { renderers_.take(r); }
     void add(Camera& c) { cameras_.push_back(&c); }
     void remove(Camera& c);
     Camera* mainCamera() const;
@@ -30,7 +32,7 @@ public:
 private:
     void sortByOrder(std::vector<WorldDraw>& world, size_t first);
 
-    std::vector<Renderer*> renderers_;
+    SlotList<Renderer*, RendererSlot> renderers_;
     std::vector<Camera*> cameras_;
     // Kept from frame to frame, so that sorting allocates nothing once they have grown.
     std::vector<std::pair<int, size_t>> byOrder_;

@@ -35,7 +35,15 @@ protected:
     }
 
 private:
+    friend struct RendererSlot;
     Material material_;
+    size_t renderSlot_ = 0; // kept by the render system while it is enabled
+};
+
+// Where a drawer stands among the render system's enabled ones.
+struct RendererSlot {
+    static size_t& of(Renderer& r) { return r.renderSlot_; }
+    static size_t of(const Renderer& r) { return r.renderSlot_; }
 };
 
 } // namespace platform

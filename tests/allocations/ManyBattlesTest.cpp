@@ -57,9 +57,9 @@ Footprint footprint(Engine& engine) {
 void sameObjectsInTheSameOrder() {
     auto bySerial = [](const auto& a, const auto& b) { return a.id().serial() < b.id().serial(); };
     for (const auto& [name, pool] : PoolManager::GetInstance()->PrefabPools())
-        std::sort(pool->FreeList.begin(), pool->FreeList.end(), bySerial);
+        pool->FreeList.sort(bySerial);
     for (const auto& [id, pool] : PoolManager::GetInstance()->UnitPools())
-        std::sort(pool->FreeList.begin(), pool->FreeList.end(), bySerial);
+        pool->FreeList.sort(bySerial);
 }
 Footprint withoutHeap(Footprint f) {
     f.heapBytes = 0;

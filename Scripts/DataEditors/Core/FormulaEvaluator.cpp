@@ -18,10 +18,8 @@ namespace {
 
 // A formula that allocates without bound fails with an out-of-memory error instead of taking
 // the process's memory with it.
-constexpr std::size_t kEngineMemoryLimit = 64u << 20;
-
 struct MemoryBudget {
-    std::size_t limit = kEngineMemoryLimit;
+    std::size_t limit = FormulaEvaluator::kDefaultMemoryLimit;
     std::size_t used = 0;
     // An allocation was refused since the last evaluation began.
     bool refused = false;

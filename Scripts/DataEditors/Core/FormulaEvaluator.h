@@ -34,7 +34,11 @@ public:
     // Runs param + " var x = " + str; a failure is logged at exception level.
     static std::optional<std::string> Parse(std::string_view str, std::string_view param);
 
-    // The engine's memory budget, 64 MB unless set; the fuzzer runs formulas under less.
+    // The engine's memory budget unless set otherwise (the fuzzer runs formulas under less).
+    // The tables' formulas need a small part of it; a formula that fills it (a growing global)
+    // gets there in a fraction of a second, where a larger budget would stall loading for
+    // seconds before the engine is replaced.
+    static constexpr std::size_t kDefaultMemoryLimit = 2u << 20;
     static void SetMemoryLimit(std::size_t bytes);
 
     // Parse(str, key, value) read as a single-precision number; raises FormulaError when the

@@ -95,8 +95,8 @@ TEST_F(BattleTest, RetryingTheBattleReplacesTheSceneManagersAndKeepsThePersisten
     EXPECT_EQ(EnemyManager::Singleton()->totalEnemyCount(),
               pools->UnitPools().at("PigMan")->UsedCount() + pools->UnitPools().at("TreeMonster")->UsedCount());
     for (const auto& [id, pool] : pools->UnitPools()) // what went with the old scene is forgotten
-        for (const auto& list : {pool->FreeList, pool->UsedList})
-            for (const auto& unit : list) EXPECT_TRUE(unit) << id;
+        for (const auto* list : {&pool->FreeList, &pool->UsedList})
+            for (const auto& unit : *list) EXPECT_TRUE(unit) << id;
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
     EXPECT_EQ(log.count(LogLevel::Exception), 0u);
 }

@@ -28,11 +28,12 @@ protected:
 
 TEST_F(SoundManagerTest, OneSourcePerEffectAndOneForMusic) {
     ASSERT_EQ(SoundManager::GetInstance(), sound);
-    const auto& children = sound->object().children();
+    std::vector<std::string> children;
+    for (const auto& child : sound->object().children()) children.push_back(child->name());
     ASSERT_EQ(children.size(), 13u);
-    EXPECT_EQ(children[0]->name(), "Music Source");
-    EXPECT_EQ(children[1]->name(), "Sound Source0");
-    EXPECT_EQ(children[12]->name(), "Sound Source11");
+    EXPECT_EQ(children[0], "Music Source");
+    EXPECT_EQ(children[1], "Sound Source0");
+    EXPECT_EQ(children[12], "Sound Source11");
 }
 
 TEST_F(SoundManagerTest, AnEffectRestartsOnItsOwnSourceWhileDifferentEffectsOverlap) {

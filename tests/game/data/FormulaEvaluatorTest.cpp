@@ -123,6 +123,15 @@ TEST(FormulaEvaluator, RunawayAllocationFailsInsteadOfTakingAllMemory) {
     EXPECT_EQ(at("lv * 3", 2), "6");
 }
 
+// The budget is a few megabytes: a formula that fills it (a global growing without end) fails
+// at once instead of stalling loading; a quarter of a megabyte is no trouble.
+TEST(FormulaEvaluator, AFormulaTakingMegabytesRunsOutOfMemory) {
+    LogCapture log;
+    EXPECT_FALSE(FormulaEvaluator::Parse("'x'.repeat(4 << 20).length", "lv", 1));
+    EXPECT_EQ(at("'x'.repeat(1 << 18).length", 1), "262144");
+    EXPECT_EQ(at("lv * 3", 2), "6");
+}
+
 TEST(FormulaEvaluator, AFormulaThatLeavesTheEngineUnusableGetsAFreshOneWithOneLine) {
     constexpr const char* kReplaced = "formula engine: a failed formula left the engine unable to evaluate";
     struct Case {
@@ -196,7 +205,7 @@ TEST(FormulaEvaluator, FormulasBeyondWhatTheEngineKeepsStillEvaluate) {
     EXPECT_EQ(levels(0, 200), 200);
     EXPECT_EQ(at("held.length", 1), "1048576");
     EXPECT_EQ(at("(held = null, lv)", 1), "1");
-    FormulaEvaluator::SetMemoryLimit(64u << 20);
+    FormulaEvaluator::SetMemoryLimit(FormulaEvaluator::kDefaultMemoryLimit);
 }
 
 TEST(FormulaEvaluator, OtherOverloadsBuildTheirScripts) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataEditors/Core/FormulaEvaluator.h"
 #include "TableTestSupport.h"
 #include "platform/core/Log.h"
 
@@ -50,6 +51,27 @@ TEST_F(RealTablesTest, UnitRecordsGiveFiniteValuesForEveryPropertyAtEveryLevel) 
         EXPECT_EQ(JsonAsset<UnitData>::Get(monster)->UnitType, UnitType::Monster);
         EXPECT_EQ(NameOf(JsonAsset<UnitData>::Get(monster)->EntityType), monster);
     }
+}
+
+// The tables' formulas need a small part of the formula engine's budget: every one of them, at
+// every level, evaluates under a quarter of it.
+TEST_F(RealTablesTest, EveryFormulaEvaluatesUnderAQuarterOfTheFormulaBudget) {
+    FormulaEvaluator::SetMemoryLimit(FormulaEvaluator::kDefaultMemoryLimit / 4);
+    JsonAsset<UnitData>::Load(true);
+    for (const auto& [id, record] : *JsonAsset<UnitData>::Dic)
+        for (const auto& property : record->Properties)
+            for (int level = 1; level <= 20; ++level)
+                EXPECT_TRUE(std::isfinite(record->GetValue(property.Type, level))) << id << " lv " << level;
+    for (const char* id : {"Chapter_1", "Chapter_Prototype"}) {
+        auto chapter = JsonAsset<Chapter>::Get(id);
+        ASSERT_TRUE(chapter) << id;
+        chapter->Level = 0;
+        for (int level = 1; level <= 10; ++level) {
+            chapter->GetWeight(level);
+            EXPECT_GT(chapter->SpawnTimeValue, 0) << id << " lv " << level;
+        }
+    }
+    FormulaEvaluator::SetMemoryLimit(FormulaEvaluator::kDefaultMemoryLimit);
 }
 
 TEST_F(RealTablesTest, FirstChapterSpawnsBothMonstersAtEveryGameLevel) {

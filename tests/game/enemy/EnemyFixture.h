@@ -45,10 +45,9 @@ protected:
     }
     // Makes a free pooled element the next one its pool hands out, its oldest free one.
     template <class T>
-    static void handOutNext(std::vector<platform::Ref<T>>& free, T& element) {
-        auto it = std::find(free.begin(), free.end(), platform::Ref<T>(&element));
-        ASSERT_NE(it, free.end());
-        std::rotate(free.begin(), it, it + 1);
+    static void handOutNext(PoolList<platform::Ref<T>>& free, T& element) {
+        ASSERT_TRUE(free.contains(&element));
+        free.moveToFront(&element);
     }
     // Moves an enemy and the agent it follows.
     static void place(EnemyBaseController& e, platform::Vec3 at) {

@@ -26,7 +26,7 @@ protected:
     bool slashShown(std::string_view facing) {
         return part(std::string("Slash") + std::string(facing)).getComponent<SpriteRenderer>()->enabled();
     }
-    const std::vector<Ref<SceneObject>>& bulletsOut() { return bulletPool().UsedList; }
+    const PoolList<Ref<SceneObject>>& bulletsOut() { return bulletPool().UsedList; }
     static PrefabPool& bulletPool() { return *PoolManager::GetInstance()->PrefabPools().at("Bullet"); }
     // A pooled bullet keeps the speed of its last use: these stay at their muzzle.
     static void holdBulletsStill() {

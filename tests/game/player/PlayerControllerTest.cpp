@@ -126,7 +126,7 @@ TEST_F(PlayerControllerTest, RangeModeSearchesTheWideAreaAndStartsRangeAttacks) 
     EXPECT_TRUE(out.empty());
     frames(1); // 8 ticks of the character's clock, this one included
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0]->getComponent<Bullet>()->FiredFrom(), part("Gun").position());
+    EXPECT_EQ(out.front()->getComponent<Bullet>()->FiredFrom(), part("Gun").position());
 
     backend.releaseKey(Key::Digit2);
     backend.pressKey(Key::Digit1);

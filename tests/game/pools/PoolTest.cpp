@@ -50,7 +50,7 @@ TEST_F(PoolTest, FreeObjectsGoOutOldestFirst) {
     pool.Release(b);
     EXPECT_EQ(pool.Get(), a);
     EXPECT_EQ(pool.Get(), b);
-    EXPECT_EQ(pool.UsedList, (std::vector<int>{a, b}));
+    EXPECT_EQ(pool.UsedList.toVector(), (std::vector<int>{a, b}));
 }
 
 TEST_F(PoolTest, OnlyObjectsInUseHereAreTakenBack) {
@@ -61,7 +61,7 @@ TEST_F(PoolTest, OnlyObjectsInUseHereAreTakenBack) {
     pool.Release(2);  // free, never handed out
     pool.Release(99); // not the pool's
     EXPECT_EQ(released, std::vector<int>{a});
-    EXPECT_EQ(pool.FreeList, (std::vector<int>{2, a}));
+    EXPECT_EQ(pool.FreeList.toVector(), (std::vector<int>{2, a}));
     EXPECT_TRUE(pool.UsedList.empty());
 }
 
@@ -134,4 +134,49 @@ TEST_F(PoolTest, AHugePreSizeOrGrowthStepIsCutToThePoolBoundWithOneLineEach) {
     pool.Get();
     EXPECT_EQ(made, 3 * kPoolBound);
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
+}
+
+namespace {
+// A pooled value that counts how often the pool looks at or moves one of its kind.
+struct Counted {
+    int id = 0;
+    static inline int touches = 0;
+    Counted() = default;
+    explicit Counted(int i) : id(i) {}
+    Counted(const Counted& o) : id(o.id) { ++touches; }
+    Counted& operator=(const Counted& o) {
+        id = o.id;
+        ++touches;
+        return *this;
+    }
+    bool operator==(const Counted& o) const {
+        ++touches;
+        return id == o.id;
+    }
+};
+} // namespace
+
+template <>
+struct std::hash<Counted> {
+    size_t operator()(const Counted& c) const noexcept { return std::hash<int>{}(c.id); }
+};
+
+// Handing out the oldest free object and taking back one in use touch only that object, however
+// many the pool holds: a fan of thousands of bullets takes and returns each in the same time.
+TEST(PoolCostTest, HandingOutAndTakingBackTouchesTheSameFewObjectsHoweverLargeThePool) {
+    std::vector<int> touchesPerObject;
+    for (int objects : {10, 10000}) {
+        int made = 0;
+        Pool<Counted> pool({}, {}, [&made] { return Counted(++made); });
+        pool.PreSize = objects;
+        pool.InitPrePool({});
+        std::vector<Counted> out;
+        for (int i = 0; i < objects; ++i) out.push_back(pool.Get());
+        Counted::touches = 0;
+        pool.Release(out.front()); // the one handed out first, at the far end from the newest
+        pool.Release(out.back());
+        pool.Get();
+        touchesPerObject.push_back(Counted::touches);
+    }
+    EXPECT_EQ(touchesPerObject[1], touchesPerObject[0]);
 }

@@ -87,7 +87,7 @@ TEST_F(TemplatePoolTest, CopiesThatWentWithTheirSceneAreForgottenAndReplaced) {
 
     Ref<SceneObject> fresh = loose.Get();
     ASSERT_TRUE(fresh);
-    EXPECT_EQ(loose.UsedList, std::vector<Ref<SceneObject>>{fresh});
+    EXPECT_EQ(loose.UsedList.toVector(), std::vector<Ref<SceneObject>>{fresh});
     EXPECT_EQ(loose.FreeCount(), 4);
     for (const auto& free : loose.FreeList) EXPECT_TRUE(free);
     loose.PreSize = 10;
@@ -110,6 +110,6 @@ TEST_F(TemplatePoolTest, ACopyDestroyedOnItsOwnIsNeitherHandedOutNorCounted) {
     EXPECT_EQ(bullets.FreeCount(), 1);
     EXPECT_EQ(bullets.UsedCount(), 0);
     EXPECT_EQ(bullets.Get(), last);
-    EXPECT_EQ(bullets.UsedList, std::vector<Ref<SceneObject>>{last});
+    EXPECT_EQ(bullets.UsedList.toVector(), std::vector<Ref<SceneObject>>{last});
     EXPECT_TRUE(bullets.FreeList.empty());
 }

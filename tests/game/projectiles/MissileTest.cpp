@@ -51,7 +51,7 @@ TEST_F(MissileTest, AnArcOfTwelveUnitsOverBothEndsFlownInTheStraightDistanceOver
     EXPECT_EQ(path.back(), Vec3(last));
     for (size_t i = 0; i + 1 < path.size(); ++i) EXPECT_NE(path[i], (Vec3{10, 0, 0})) << i;
     ASSERT_EQ(blastCount(), 1u);
-    EXPECT_EQ(blasts().object().children()[0]->position(), Vec3(last));
+    EXPECT_EQ(blasts().object().children().front()->position(), Vec3(last));
 
     Missile& up = launch({0, 0}, {0, 20});
     EXPECT_FLOAT_EQ(up.locus.TotalTime(), 2);

@@ -178,7 +178,7 @@ TEST_F(PrototypePropsTest, TheRestartZoneReloadsTheLevelWithoutTakingBackWhatThe
     EXPECT_FALSE(own);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->activeSelf());
-    for (const auto& list : {bullets.FreeList, bullets.UsedList})
-        for (const auto& o : list) EXPECT_TRUE(o);
+    for (const auto* list : {&bullets.FreeList, &bullets.UsedList})
+        for (const auto& o : *list) EXPECT_TRUE(o);
     EXPECT_EQ(bullets.UsedList.size(), 1u);
 }

@@ -207,7 +207,7 @@ TEST_F(ShardTransferTest, AShardReleasedAndTakenByANewFlightIsCountedOncePerItem
     Ref<SceneObject> shard = shards().UsedList.front();
     PoolManager::GetInstance()->ReleaseAll();
     auto& free = shards().FreeList;
-    std::rotate(free.begin(), std::find(free.begin(), free.end(), shard), free.end());
+    free.moveToFront(shard);
     courier->startRoutine(courier->MoveShardsToTrain());
     ASSERT_EQ(shards().UsedList.front(), shard);
 
@@ -220,4 +220,31 @@ TEST_F(ShardTransferTest, AShardReleasedAndTakenByANewFlightIsCountedOncePerItem
     EXPECT_FLOAT_EQ(items(), 0);
     EXPECT_EQ(shards().UsedCount(), 0);
     EXPECT_EQ(std::count(free.begin(), free.end(), shard), 1);
+}
+
+// At 1/8-s frames a shard covers more than twice the arrival distance in a frame: one that
+// passes the train within it arrives in that frame instead of swinging round the train (its item
+// already out of the backpack), whether the train stands or moves.
+TEST_F(ShardTransferTest, AtSlowFramesAShardThatPassesTheTrainArrives) {
+    struct Case {
+        const char* name;
+        Vec2 trainVelocity;
+    };
+    for (const Case& c : {Case{"standing train", {0, 0}}, Case{"moving train", {2, 0}}}) {
+        SCOPED_TRACE(c.name);
+        startZone({20, 5});
+        backend.setFrameSeconds(0.125);
+        backpack(3);
+        standAt(kZone);
+        courier->StartTransfer();
+        // Each shard flies 5 units at 17 a second: 0.3 s, three frames; the last leaves 1.1 s in.
+        for (double until = now() + 2.5; now() < until;) {
+            engine->runFrame();
+            find("train")->setPosition(find("train")->position() + Vec3(c.trainVelocity * float(Time::deltaTime())));
+        }
+        EXPECT_FLOAT_EQ(items(), 0);
+        EXPECT_FLOAT_EQ(exp(), 3);
+        EXPECT_EQ(shards().UsedCount(), 0);
+        backend.setFrameSeconds(kFrame);
+    }
 }

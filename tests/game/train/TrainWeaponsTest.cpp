@@ -39,7 +39,7 @@ protected:
     size_t shots() { return backend.audioLog().playCount("Audio/Effect06_TurretShot"); }
     // The bullets a frame handed out.
     std::vector<Bullet*> frameShot() {
-        std::vector<Ref<SceneObject>> before = pool("Bullet").UsedList;
+        std::vector<Ref<SceneObject>> before = pool("Bullet").UsedList.toVector();
         frames(1);
         std::vector<Bullet*> out;
         for (const auto& used : pool("Bullet").UsedList)
@@ -231,7 +231,7 @@ TEST_F(TrainWeaponTest, TheMissileWeaponFiresItsFirstTwoLaunchersAtDrawnEnemies)
     auto& w = *o->getComponent<TrainWeaponMissile>();
     make("runner").addComponent<WeaponRunner>()->weapon = &w;
     auto launched = [&] {
-        std::vector<Ref<SceneObject>> before = pool("Missile3").UsedList;
+        std::vector<Ref<SceneObject>> before = pool("Missile3").UsedList.toVector();
         frames(1);
         std::vector<Vec3> from;
         for (const auto& used : pool("Missile3").UsedList)

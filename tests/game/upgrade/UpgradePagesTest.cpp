@@ -146,23 +146,52 @@ TEST_F(UpgradePagesTest, AnUnreadableTableIsLoggedAndThePageClosesAgain) {
     EXPECT_FALSE(game->IsPauseGame());
 }
 
-TEST_F(UpgradePagesTest, ACardThatCannotBeTakenLeavesThePageOpenForAnother) {
-    auto records = plain({"A", "B"});
-    records.push_back(T::record("Broken", R"(, "Groups": [{"Rarity": "Rare", "Weight": 0}])")); // rolls Crude, has none
+namespace {
+// Rolls Crude (no group weighs) and has no Crude group: it cannot be taken.
+std::string broken(const char* id) { return T::record(id, R"(, "Groups": [{"Rarity": "Rare", "Weight": 0}])"); }
+} // namespace
+
+TEST_F(UpgradePagesTest, CardsThatCannotBeTakenLeaveThePageOpenForTheOneThatCan) {
+    auto records = plain({"A"});
+    records.push_back(broken("Broken"));
+    records.push_back(broken("Cracked"));
     startBattle(T::table(records));
     game->LevelUp();
     waitReal(1);
-    int broken = 0;
-    while (card(playerPage(), broken).UpgradeKey.ID != "Broken") ++broken;
+    int takeable = 0;
+    while (card(playerPage(), takeable).UpgradeKey.ID != "A") ++takeable;
     LogCapture log;
-    tap(broken);
+    for (int i : {(takeable + 1) % 3, (takeable + 2) % 3}) {
+        tap(i);
+        frames(2);
+        EXPECT_TRUE(ui->IsUIOnTopOfStack(&playerPage()));
+        EXPECT_TRUE(game->IsPauseGame());
+    }
     EXPECT_TRUE(log.contains(LogLevel::Exception, "Upgrade [Broken] has no Crude group"));
+    EXPECT_TRUE(log.contains(LogLevel::Exception, "Upgrade [Cracked] has no Crude group"));
+    EXPECT_EQ(log.count(LogLevel::Error), 0u);
     EXPECT_EQ(taken(), 0);
-    EXPECT_TRUE(ui->IsUIOnTopOfStack(&playerPage()));
-    EXPECT_TRUE(game->IsPauseGame());
-    tap((broken + 1) % 3);
+    tap(takeable);
     EXPECT_EQ(taken(), 1);
     EXPECT_TRUE(ui->IsUIOnTopOfStack(&hud()));
+    EXPECT_FALSE(game->IsPauseGame());
+}
+
+// As with nothing to offer, the page closes and the game goes on; it never waits for ever.
+TEST_F(UpgradePagesTest, APageNoneOfWhoseCardsCanBeTakenClosesAtTheFirstTryWithOneLine) {
+    startBattle(T::table({broken("Broken"), broken("Cracked"), broken("Split")}));
+    game->LevelUp();
+    waitReal(1);
+    LogCapture log;
+    tap(1);
+    frames(2);
+    EXPECT_EQ(log.count(LogLevel::Exception), 1u); // the failed take itself
+    EXPECT_EQ(log.texts(LogLevel::Error), std::vector<std::string>{"UIUpgradeController: none of the cards on "
+                                                                   "PlayerUpgrade can be taken; the page closes"});
+    EXPECT_EQ(taken(), 0);
+    EXPECT_FALSE(ui->IsUIInStack(&playerPage()));
+    EXPECT_TRUE(ui->IsUIOnTopOfStack(&hud()));
+    EXPECT_FALSE(game->IsPauseGame());
 }
 
 TEST_F(UpgradePagesTest, ACustomEntryDealsButNeverOpensAndNoEntryDealsNothing) {

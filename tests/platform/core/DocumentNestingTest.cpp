@@ -76,7 +76,7 @@ TEST_F(DocumentNestingTest, NestingIsBoundedAtSixtyFourLevels) {
     SceneObject* built = engine->instantiate("Deep enough");
     ASSERT_NE(built, nullptr);
     int levels = 0;
-    for (SceneObject* o = built; !o->children().empty(); o = o->children()[0].get()) ++levels;
+    for (SceneObject* o = built; !o->children().empty(); o = o->children().front().get()) ++levels;
     EXPECT_EQ(levels, 63);
     EXPECT_EQ(log.count(LogLevel::Error), 2u);
 }
@@ -99,7 +99,7 @@ TEST_F(DocumentNestingTest, ASceneLeavesOutOnlyTheBrokenTreeAndForgetsItsIds) {
     LogCapture log;
     ASSERT_TRUE(engine->scenes().loadNow(0));
     ASSERT_EQ(engine->activeScene()->roots.size(), 1u);
-    SceneObject& kept = *engine->activeScene()->roots[0];
+    SceneObject& kept = *engine->activeScene()->roots.front();
     EXPECT_EQ(kept.name(), "Kept");
     EXPECT_FALSE(kept.getComponent<Pointer>()->target.wasSet());
     EXPECT_EQ(log.count(LogLevel::Error), 2u);

@@ -125,7 +125,7 @@ TEST_F(DocumentTest, ScenesLoadAtTheEndOfTheFrameAndKeptObjectsSurvive) {
     EXPECT_FALSE(menuThing);
     EXPECT_NE(kept.scene(), nullptr);
     ASSERT_EQ(engine->activeScene()->roots.size(), 2u);
-    auto& spawned = *engine->activeScene()->roots[1];
+    auto& spawned = *engine->activeScene()->roots.back();
     EXPECT_EQ(spawned.name(), "Spawned");
     EXPECT_EQ(spawned.getComponent<DocProbe>()->count, 7);
 }

@@ -186,3 +186,51 @@ TEST_F(LifecycleTest, ALowerStepOrderTakesEveryStepFirstWhenEverItWasEnabled) {
     calls.erase(calls.begin(), calls.begin() + 2); // the disable and enable
     EXPECT_EQ(calls, expected);
 }
+
+namespace {
+// A careless pooled effect: on its destruction it switches its object off and on again, or
+// gives its object a new stepping component.
+struct RestartsOnDestroy : Component {
+    void onDestroy() override {
+        object().setActive(false);
+        object().setActive(true);
+    }
+};
+struct AddsOnDestroy : RestartsOnDestroy {
+    void onDestroy() override {
+        RestartsOnDestroy::onDestroy();
+        object().addComponent<Recorder>()->tag = "added";
+    }
+};
+} // namespace
+
+// Whatever a destroy hook does to its object, nothing of a destroyed component runs again or
+// stays behind in the engine's lists (the ASan build reads freed memory otherwise).
+TEST_F(LifecycleTest, ADestroyHookThatSwitchesItsObjectOnAgainStartsNothingAndLeavesNothingBehind) {
+    for (bool restartedBeforeItsFirstFrame : {false, true}) {
+        SCOPED_TRACE(restartedBeforeItsFirstFrame ? "destroyed before its first frame" : "destroyed after it");
+        calls.clear();
+        auto& o = make("effect");
+        o.addComponent<RestartsOnDestroy>();
+        o.addComponent<Recorder>()->tag = "r";
+        if (!restartedBeforeItsFirstFrame) frames(1);
+        engine->destroy(o);
+        frames(1);
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+                  (std::vector<std::string>{"r:disable", "r:destroy"}));
+        calls.clear();
+        frames(1);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
+TEST_F(LifecycleTest, AComponentAddedByADestroyHookGoesWithItsObject) {
+    auto& o = make("effect");
+    o.addComponent<AddsOnDestroy>();
+    frames(1);
+    engine->destroy(o);
+    frames(2);
+    EXPECT_EQ(countOf("added:frame"), 0u);
+    EXPECT_EQ(countOf("added:start"), 0u);
+}

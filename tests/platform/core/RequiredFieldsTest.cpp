@@ -86,5 +86,5 @@ TEST_F(RequiredFieldsTest, TheLineNamesTheDocumentOfTheComponentAndTheObjectAsPl
               (std::vector<std::string>{
                   "Unit/Needy: object 'Boss': field 'Needy.target' is required and not set; the component stays off",
                   "Unit/Needy: object 'Boss': field 'Needy.sprite' is required and not set; the component stays off"}));
-    EXPECT_FALSE(engine->activeScene()->roots[0]->getComponent<Needy>()->enabled());
+    EXPECT_FALSE(engine->activeScene()->roots.front()->getComponent<Needy>()->enabled());
 }

@@ -154,7 +154,7 @@ TEST_F(BodyTest, ValuesOutOfRangeAreLoggedAndIgnored) {
     b.setAngularVelocity(nan);
     b.setPosition({0, nan});
     Physics2D::setGravity({nan, 0});
-    EXPECT_EQ(log.count(LogLevel::Error), 8u);
+    EXPECT_EQ(log.count(LogLevel::Error), 7u); // the two masses are one line
     EXPECT_TRUE(log.contains(LogLevel::Error, "Body2D on 'ball': mass must be a finite number above 0"));
     EXPECT_EQ(b.velocity(), Vec2(1, 0));
     EXPECT_FLOAT_EQ(b.mass(), 2);
@@ -162,4 +162,31 @@ TEST_F(BodyTest, ValuesOutOfRangeAreLoggedAndIgnored) {
     EXPECT_EQ(Physics2D::gravity(), Vec2(0, 0));
     steps(1);
     EXPECT_TRUE(std::isfinite(b.position().x));
+}
+
+namespace {
+// Gives its body a velocity that is not a number at every physics step, as a train car with a
+// speed of NaN does.
+struct NotANumberDriver : Component {
+    void onFixedStep() override {
+        getComponent<Body2D>()->setVelocity({std::numeric_limits<float>::quiet_NaN(), 0});
+    }
+};
+} // namespace
+
+TEST_F(BodyTest, AValueRefusedAtEveryStepIsLoggedOncePerBodyAndSetting) {
+    Body2D& first = ball({0, 0});
+    Body2D& second = ball({5, 0});
+    second.object().setName("other");
+    LogCapture log;
+    first.object().addComponent<NotANumberDriver>();
+    second.object().addComponent<NotANumberDriver>();
+    steps(100);
+    first.setMass(0);
+    first.setMass(-1);
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              (std::vector<std::string>{"Body2D on 'ball': velocity must be finite; the value is ignored",
+                                        "Body2D on 'other': velocity must be finite; the value is ignored",
+                                        "Body2D on 'ball': mass must be a finite number above 0; the value is ignored"}));
+    EXPECT_EQ(first.velocity(), Vec2(0, 0));
 }

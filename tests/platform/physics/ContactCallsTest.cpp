@@ -229,3 +229,60 @@ TEST_F(ContactCallsTest, AnExceptionInAContactCallIsLoggedAndTheOtherCallsGoOn) 
     steps(1);
     EXPECT_EQ(take(), bothSides(zoneBox, "triggerStay", playerCircle));
 }
+
+// A pickup's trigger carried by a kinematic carrier, moved under the player while touching it;
+// then the carrier's body goes. The trigger's pair with the player ends, heard where it was
+// made, and the trigger goes on with the player's body, meeting what its layer meets.
+TEST_F(ContactCallsTest, ATriggerMovedUnderAnotherBodyGoesOnWithItWhenItsOldBodyGoes) {
+    struct Case {
+        const char* name;
+        bool carrierDestroyed; // or its body switched off
+        std::vector<std::string> exits;
+    };
+    const Case cases[] = {
+        {"body switched off", false,
+         {"carrier triggerExit player", "pickup triggerExit player", "player triggerExit pickup"}},
+        // A carrier on its way out hears nothing more.
+        {"carrier destroyed", true, {"pickup triggerExit player", "player triggerExit pickup"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& carrier = object("carrier", {5, 0});
+        Body2D& carrierBody = body(carrier, BodyType2D::Kinematic);
+        SceneObject& pickup = object("pickup", {5, 0}, &carrier);
+        CircleCollider2D& trigger = circle(pickup, 0.3f, true);
+        placePlayer({5, 0});
+        steps(1);
+        pickup.setParent(&player);
+        steps(1);
+        take();
+        if (c.carrierDestroyed) {
+            engine->destroy(carrier);
+            frames(1);
+        } else {
+            carrierBody.setEnabled(false);
+        }
+        auto seen = take();
+        std::erase(seen, "pickup triggerStay player"); // the frame's own step, before the end of the frame
+        std::erase(seen, "player triggerStay pickup");
+        std::erase(seen, "carrier triggerStay player");
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, c.exits);
+        EXPECT_TRUE(trigger.isSimulated());
+        EXPECT_EQ(trigger.attachedBody(), &playerBody);
+        steps(1);
+        EXPECT_TRUE(take().empty()); // on the player's own body it does not touch the player
+        placePlayer({0, 0});
+        steps(1);
+        seen = take();
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<std::string>{"pickup triggerEnter zone", "player triggerEnter zone",
+                                                  "player triggerEnter zone", "zone triggerEnter pickup",
+                                                  "zone triggerEnter player"}));
+        engine->destroy(pickup);
+        if (!c.carrierDestroyed) engine->destroy(carrier);
+        placePlayer({-5, 0});
+        steps(2);
+        take();
+    }
+}
