@@ -46,5 +46,5 @@ void UIUpgradeSlot::Show(const std::string& title, const std::string& text, Spri
 
 void UIUpgradeSlot::OnButtonClickEvent() {
     UpgradeManager::AddUpgrade(UpgradeKey);
-    if (OnBtnClickAction) OnBtnClickAction();
+    OnBtnClickAction();
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "UI/LevelUpBonusCardData.h"
 #include "Upgrade/UpgradeKey.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ public:
     // Shows a bonus card asset; the key stays as it is.
     void SetData(std::shared_ptr<const LevelUpBonusCardData> data);
     // What runs after the card is taken.
-    void SetClickAction(std::function<void()> action) { OnBtnClickAction = std::move(action); }
+    void SetClickAction(platform::Callback<> action) { OnBtnClickAction = std::move(action); }
     // Takes the card; when the take fails (bad data) the action does not run.
     void OnButtonClickEvent();
 
@@ -39,5 +39,5 @@ private:
     platform::Ref<platform::Image> image;
     platform::Ref<platform::Button> btn;
     std::shared_ptr<const LevelUpBonusCardData> data;
-    std::function<void()> OnBtnClickAction;
+    platform::Callback<> OnBtnClickAction;
 };

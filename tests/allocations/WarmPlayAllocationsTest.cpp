@@ -61,11 +61,13 @@ TEST(WarmAudioLogTest, RecordingVoicesAndClipsHeardBeforeAllocatesNothing) {
 
 class WarmPlayTest : public EngineTest {};
 
+// Each made anew, as the character ties its delayed hits to itself.
 TEST_F(WarmPlayTest, DelayedActionsQueuedAndRunAllocateNothing) {
     ScheduleSystem schedule;
+    SceneObject& owner = make("owner");
     int ran = 0;
     auto round = [&] {
-        schedule.Delay(0.1f, [&ran] { ++ran; }).Delay(0.2f, [&ran] { ++ran; });
+        schedule.Delay(0.1f, {owner, [&ran] { ++ran; }}).Delay(0.2f, {owner, [&ran] { ++ran; }});
         for (int i = 0; i < 20; ++i) {
             frames(1);
             schedule.RunSchedule();
