@@ -313,7 +313,7 @@ void Engine::reparent(SceneObject& object, SceneObject* parent) {
     std::unique_ptr<SceneObject> owned = detach(object);
     if (!owned) return;
     object.parent_ = parent;
-    object.written();
+    object.changed();
     append(parent ? parent->children_ : scene->roots, std::move(owned));
     if (object.scene_ != scene) setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
     bool parentActive = parent ? parent->activeInHierarchy_ : true;
