@@ -28,11 +28,8 @@ void Exp::ReStart() {
     shadowHop.kill();
     Vec2 u = Random::insideUnitCircle();
     Vec3 offset{u.x * jumpPower * 3, u.y * jumpPower * 3, 0};
-    Ref<Exp> self(this);
     hop = Tweens::jump(object(), object().position() + offset, 2 * jumpPower, 1, kHopSeconds);
-    hop.setEase(Ease::Linear).onComplete([self] {
-        if (auto* e = self.get()) e->jumpComplete = true;
-    });
+    hop.setEase(Ease::Linear).onComplete({*this, [this] { jumpComplete = true; }});
     if (auto* s = shadow.get()) {
         shadowHop = Tweens::move(*s, s->position() + offset, kHopSeconds);
         shadowHop.setEase(Ease::Linear);

@@ -51,7 +51,7 @@ void ScheduleSystem::RunSchedule() {
         if (m_Timer < due || m_ResetDuringRun) break;
         ++expired;
         for (auto& [action, desc] : task.actions) {
-            if (!action) continue;
+            if (!action) continue; // empty, or what it is tied to is gone
             try {
                 action();
             } catch (const std::exception& e) {

@@ -1,17 +1,20 @@
 #pragma once
-#include <functional>
 #include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/core/Callback.h"
+
 // An owner's queue of delayed actions on a clock of its own, advanced by the scaled frame time.
 // Entries keep the order in which their due times were first added; a run stops at the first
 // entry that is not due yet, so a short delay queued after a longer pending one waits for it.
+// An action is tied to an engine thing (its owner, as a rule): once that thing is gone the
+// action is skipped, as an empty one is.
 class ScheduleSystem {
 public:
-    using Action = std::function<void()>;
+    using Action = platform::Callback<>;
 
     struct TaskWrapper {
         std::vector<std::pair<Action, std::string>> actions;

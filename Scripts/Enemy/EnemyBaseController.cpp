@@ -136,15 +136,13 @@ void EnemyBaseController::Attack() {
         _behaviour = EnemyBehaviour::ChaseTarget;
         m_NoAttackTimer += Time::deltaTime();
     }
-    Ref<EnemyBaseController> self(this);
-    m_AnimController->Play(attackAnimName, false, 0, [self] {
-        EnemyBaseController* e = self.get();
-        if (!e) return;
-        e->m_AllowUpdateDirection = true;
-        e->_behaviour = EnemyBehaviour::ChaseTarget;
-        e->m_NoAttackTimer = 0;
-        if (auto* a = e->attackBounds.get()) a->setEnabled(false);
+    Callback<> attackEnds(*this, [this] {
+        m_AllowUpdateDirection = true;
+        _behaviour = EnemyBehaviour::ChaseTarget;
+        m_NoAttackTimer = 0;
+        if (auto* a = attackBounds.get()) a->setEnabled(false);
     });
+    m_AnimController->Play(attackAnimName, false, 0, attackEnds);
     m_AllowUpdateDirection = false;
     StopNavigation();
 }
@@ -153,20 +151,16 @@ void EnemyBaseController::Dead() {
     if (auto* a = attackBounds.get()) a->setEnabled(false);
     if (auto* h = hitBounds.get()) h->setEnabled(false);
     m_AnimController->Play(deadAnimName, false, 0);
-    m_Schedule
-        .Delay(
-            0.2f, [this] { StopNavigation(); }, "[EnemyBaseController]")
-        .Delay(
-            2,
-            [this] {
-                // The enemy goes also when its loot roll fails, instead of haunting the register.
-                struct MarkForRemoval {
-                    EnemyBaseController& e;
-                    ~MarkForRemoval() { e.NeedRemove = true; }
-                } mark{*this};
-                SpawnRewardOnKill();
-            },
-            "EnemyBaseController");
+    Callback<> lootAndLeave(*this, [this] {
+        // The enemy goes also when its loot roll fails, instead of haunting the register.
+        struct MarkForRemoval {
+            EnemyBaseController& e;
+            ~MarkForRemoval() { e.NeedRemove = true; }
+        } mark{*this};
+        SpawnRewardOnKill();
+    });
+    m_Schedule.Delay(0.2f, {this, &EnemyBaseController::StopNavigation}, "[EnemyBaseController]")
+        .Delay(2, lootAndLeave, "EnemyBaseController");
     _behaviour = EnemyBehaviour::AfterDeath;
 }
 

@@ -6,8 +6,7 @@ EntityAnimationController::EntityAnimationController(const Tracked& o, Ref<Skele
                                                      std::string defaultName)
     : owner(o), animation(std::move(a)), currentAnim{std::move(defaultName)} {}
 
-void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID,
-                                     std::function<void()> OnComplete) {
+void EntityAnimationController::Play(const std::string& animName, bool loop, int trackID, Callback<> OnComplete) {
     if (trackID < 0) return;
     while (static_cast<size_t>(trackID) >= currentAnim.size()) currentAnim.emplace_back();
     if (currentAnim[trackID] == animName) return;
@@ -17,7 +16,7 @@ void EntityAnimationController::Play(const std::string& animName, bool loop, int
     auto entry = skeleton->state().setAnimation(trackID, animName, loop);
     entry->onComplete = {owner, [this, loop, trackID, OnComplete](TrackEntry&) {
                              if (loop) return;
-                             if (OnComplete) OnComplete();
+                             OnComplete();
                              currentAnim[trackID] = "";
                          }};
 }

@@ -236,8 +236,7 @@ void PlayerController::DoDamage(IDamageable& damageable, int damageValue, float 
 }
 
 void PlayerController::OnPlayerMeleeAttack() {
-    m_ScheduleSystem.Delay(
-        kMeleeHitDelay, [this] { MeleeHit(); }, "[Unknown]");
+    m_ScheduleSystem.Delay(kMeleeHitDelay, {this, &PlayerController::MeleeHit}, "[Unknown]");
 }
 
 void PlayerController::MeleeHit() {
@@ -262,17 +261,14 @@ void PlayerController::OnPlayerRangeAttack() {
         Quat rotation{};
     };
     auto volley = std::make_shared<Volley>();
-    Ref<PlayerController> self(this);
-    auto shot = [self, volley] {
-        PlayerController* p = self.get();
-        if (!p) return;
+    ScheduleSystem::Action shot(*this, [this, volley] {
         if (volley->position == Vec3::zero()) {
-            volley->position = p->gunFireTransform->position();
-            volley->rotation = p->gunFireTransform->rotation();
+            volley->position = gunFireTransform->position();
+            volley->rotation = gunFireTransform->rotation();
         }
         // Damage, speed and range are the bullet's own.
         Bullet::TakeFromPool().ReStart(volley->position, volley->rotation, {1, 1, 1}, 0, 0);
-    };
+    });
     for (int i = 0; i < count; ++i) {
         float s = Prop(PropertyType::RangeAttackSpeed);
         // A speed of 0 or less would give no finite delay: such a volley does not start.

@@ -54,11 +54,11 @@ Tween UIAnimationHelper::ZoomIn(RectBox& rectTransform, PanelGroup* canvasGroup,
 }
 
 Tween UIAnimationHelper::ZoomOut(RectBox& rectTransform, PanelGroup* canvasGroup, float playSpeed, Action OnComplete) {
-    Ref<RectBox> box(&rectTransform);
-    Ref<PanelGroup> group(canvasGroup);
-    return play(Tweens::scale(rectTransform.object(), 0.2f, duration(playSpeed)), [box, group, OnComplete] {
+    SceneObject& box = rectTransform.object();
+    Callback<> restThenComplete(box, [&box, group = Ref<PanelGroup>(canvasGroup), OnComplete] {
         if (auto* g = group.get()) g->opacity = 0;
-        if (auto* b = box.get()) b->object().setLocalScale({1, 1, 1});
-        if (OnComplete) OnComplete();
+        box.setLocalScale({1, 1, 1});
+        OnComplete();
     });
+    return play(Tweens::scale(box, 0.2f, duration(playSpeed)), restThenComplete);
 }

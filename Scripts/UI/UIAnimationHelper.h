@@ -1,15 +1,15 @@
 #pragma once
-#include <functional>
-
 #include "UI/UIBaseController.h"
+#include "platform/core/Callback.h"
 #include "platform/tween/Tween.h"
 
 // The page transitions: one tween each, on real time, with the tween library's default easing,
-// lasting 1 / playSpeed seconds; OnComplete runs at the end. Each returns its tween, so that
-// a page can stop a transition that a newer one replaces.
+// lasting 1 / playSpeed seconds; OnComplete runs at the end (and does nothing once what it is
+// tied to is gone). Each returns its tween, so that a page can stop a transition that a newer
+// one replaces.
 class UIAnimationHelper {
 public:
-    using Action = std::function<void()>;
+    using Action = platform::Callback<>;
     static platform::Tween SlideIn(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,
                                    Action OnComplete = {});
     static platform::Tween SlideOut(platform::RectBox& rectTransform, UIDirection direction, float playSpeed,

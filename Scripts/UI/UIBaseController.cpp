@@ -41,10 +41,7 @@ void UIBaseController::Enter(bool playAudio, bool playEnterAnimation) {
     SetInput(true);
     if (playEnterAnimation) {
         ReplaceRunningTransition();
-        Ref<UIBaseController> self(this);
-        auto enterEnd = [self] {
-            if (auto* p = self.get()) p->OnEnterEnd();
-        };
+        Callback<> enterEnd{this, &UIBaseController::OnEnterEnd};
         PanelGroup* group = canvasGroup.get();
         switch (entryMode) {
         case UIEntryMode::Slide:
@@ -79,13 +76,11 @@ void UIBaseController::Exit(bool playAudio) {
     ShowState = UIBaseState::WillHide;
     SetInput(false);
     ReplaceRunningTransition();
-    Ref<UIBaseController> self(this);
-    Ref<PanelGroup> group(canvasGroup.get());
     // Every exit ends hidden: the zoom and the fade leave the opacity at 0 themselves.
-    auto hideThenEnd = [self, group] {
+    Callback<> hideThenEnd(*this, [this, group = canvasGroup] {
         if (auto* g = group.get()) g->opacity = 0;
-        if (auto* p = self.get()) p->OnExitEnd();
-    };
+        OnExitEnd();
+    });
     switch (exitMode) {
     case UIEntryMode::Slide:
         OnExitStart();

@@ -57,10 +57,7 @@ void UIDeathOption::CustomEnter(bool playAudio) {
         enterSequence.append(Tweens::anchoredPosition(*blood, {0, 0}, kDropSeconds));
     }
     if (auto* rest = restPanelCanvasGroup.get()) enterSequence.append(Tweens::fade(*rest, 1, kFadeSeconds));
-    Ref<UIDeathOption> self(this);
-    enterSequence.setUpdateRealTime(true).onComplete([self] {
-        if (auto* page = self.get()) page->OnEnterEnd();
-    });
+    enterSequence.setUpdateRealTime(true).onComplete({this, &UIDeathOption::OnEnterEnd});
 }
 
 void UIDeathOption::CustomExit(bool playAudio) {

@@ -34,7 +34,6 @@ int UIUpgradeController::Deal() {
     } catch (const std::exception& e) {
         Log::error(std::string("UIUpgradeController: no upgrades to offer: ") + e.what());
     }
-    Ref<UIUpgradeController> self(this);
     int dealt = 0;
     const Ref<UIUpgradeSlot>* slots[] = {&slot1, &slot2, &slot3};
     for (int i = 0; i < 3; ++i) {
@@ -50,12 +49,8 @@ int UIUpgradeController::Deal() {
         auto pick = offers.begin() + Random::range(0, static_cast<int>(offers.size()));
         slot->SetData(**pick);
         offers.erase(pick);
-        slot->SetClickAction([self] {
-            if (auto* page = self.get()) page->ExitUpgrade();
-        });
-        slot->SetTakeFailedAction([self] {
-            if (auto* page = self.get()) page->TakeFailed();
-        });
+        slot->SetClickAction({this, &UIUpgradeController::ExitUpgrade});
+        slot->SetTakeFailedAction({this, &UIUpgradeController::TakeFailed});
         ++dealt;
     }
     return dealt;

@@ -48,8 +48,8 @@ void UIUpgradeSlot::OnButtonClickEvent() {
     try {
         UpgradeManager::AddUpgrade(UpgradeKey);
     } catch (...) {
-        if (OnTakeFailedAction) OnTakeFailedAction();
+        OnTakeFailedAction();
         throw;
     }
-    if (OnBtnClickAction) OnBtnClickAction();
+    OnBtnClickAction();
 }

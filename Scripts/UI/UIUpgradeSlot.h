@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "UI/LevelUpBonusCardData.h"
 #include "Upgrade/UpgradeKey.h"
+#include "platform/core/Callback.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -24,9 +24,9 @@ public:
     // Shows a bonus card asset; the key stays as it is.
     void SetData(std::shared_ptr<const LevelUpBonusCardData> data);
     // What runs after the card is taken.
-    void SetClickAction(std::function<void()> action) { OnBtnClickAction = std::move(action); }
+    void SetClickAction(platform::Callback<> action) { OnBtnClickAction = std::move(action); }
     // What runs when taking the card fails.
-    void SetTakeFailedAction(std::function<void()> action) { OnTakeFailedAction = std::move(action); }
+    void SetTakeFailedAction(platform::Callback<> action) { OnTakeFailedAction = std::move(action); }
     // Takes the card; when the take fails (bad data) the click action does not run, and the
     // failure goes on to the caller after the take-failed action.
     void OnButtonClickEvent();
@@ -42,6 +42,6 @@ private:
     platform::Ref<platform::Image> image;
     platform::Ref<platform::Button> btn;
     std::shared_ptr<const LevelUpBonusCardData> data;
-    std::function<void()> OnBtnClickAction;
-    std::function<void()> OnTakeFailedAction;
+    platform::Callback<> OnBtnClickAction;
+    platform::Callback<> OnTakeFailedAction;
 };

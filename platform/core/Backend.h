@@ -41,6 +41,10 @@ public:
     virtual double beginFrame(std::vector<InputEvent>& events) = 0;
     // Screen size in pixels.
     virtual Vec2 screenSize() const = 0;
+    // The list a shown frame's drawings are collected into, empty and for the screen's size.
+    // The backend keeps it from frame to frame, so that drawing allocates nothing once warm.
+    virtual DrawList& beginDraw() = 0;
+    // Shows the list that beginDraw gave, filled.
     virtual void present(const DrawList& draws) = 0;
     // Whether the frame being run will be shown: for a frame nobody sees, the engine collects
     // no draw list and presents nothing.

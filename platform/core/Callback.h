@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Handle.h"
+#include "platform/core/ReusedMemory.h"
 
 namespace platform {
 
@@ -15,7 +16,9 @@ namespace platform {
 //                                                  that one implements), tied to that thing
 //   Callback<>{owner, [this] { ... }}             any callable, tied to the thing `owner`
 // A method callback equals another of the same target and method (so a holder can remove it
-// again); a callable one equals only its copies.
+// again); a callable one equals only its copies. Its call lives in the engine's reused memory, so
+// that one made in play (a delayed hit, a tween's completion) allocates nothing once warm;
+// copies share it.
 template <class... Args>
 class Callback {
 public:
@@ -24,13 +27,13 @@ public:
 
     template <class T, class C>
     Callback(T* target, void (C::*method)(Args...))
-        : owner_(idOf(target)), call_(target ? std::make_shared<const Method<C>>(target, method) : nullptr) {
+        : owner_(idOf(target)), call_(target ? makeReused<Method<C>>(target, method) : nullptr) {
         static_assert(std::is_base_of_v<C, T>, "the method must belong to the target's type");
     }
 
     template <class F, class = std::enable_if_t<std::is_invocable_v<std::decay_t<F>&, Args...>>>
     Callback(const Tracked& owner, F&& f)
-        : owner_(owner.handleId()), call_(std::make_shared<const Callable<std::decay_t<F>>>(std::forward<F>(f))) {}
+        : owner_(owner.handleId()), call_(makeReused<Callable<std::decay_t<F>>>(std::forward<F>(f))) {}
 
     // Set, and what it is tied to still lives.
     explicit operator bool() const { return call_ && Liveness::alive(owner_); }

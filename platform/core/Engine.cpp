@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/render/DrawList.h"
-
 namespace platform {
 namespace {
 Engine* currentEngine = nullptr;
@@ -17,8 +15,7 @@ void setSceneRecursive(SceneObject& o, Scene* scene, void (*assign)(SceneObject&
 }
 } // namespace
 
-Engine::Engine(Backend& backend)
-    : backend_(backend), scenes_(*this), routines_(clock_), draws_(std::make_unique<DrawList>()) {
+Engine::Engine(Backend& backend) : backend_(backend), scenes_(*this), routines_(clock_) {
     if (currentEngine) throw std::logic_error("only one engine can run at a time");
     currentEngine = this;
     persistent_ = &createScene("Kept across loads", -1);
@@ -80,7 +77,7 @@ void Engine::runFrame() {
     runFrameSteps();           // frame-step hooks, then timed calls due by now, then routines whose wait ended
     updateSystems();           // navigation, animation and tweens, on the frame's scaled and real time
     runAfterFrameSteps();      // after-frame hooks, then the systems' after-frame
-    draw();                    // the systems fill the draw list; the backend shows it
+    draw();                    // the systems fill the backend's draw list and change nothing else; it is shown
     endFrame();                // destruction (children's hooks first), the scene switch, the frame's end
 }
 
@@ -133,13 +130,9 @@ void Engine::runAfterFrameSteps() {
 
 void Engine::draw() {
     if (!backend_.showsFrame()) return;
-    // One list reused frame after frame, so drawing allocates nothing once warm.
-    draws_->world.clear();
-    draws_->ui.clear();
-    draws_->camera = {};
-    draws_->screen = backend_.screenSize();
-    for (auto& s : systems_) s->collectDraws(*draws_);
-    backend_.present(*draws_);
+    DrawList& draws = backend_.beginDraw();
+    for (auto& s : systems_) s->collectDraws(draws);
+    backend_.present(draws);
 }
 
 void Engine::endFrame() {
@@ -318,7 +311,7 @@ void Engine::reparent(SceneObject& object, SceneObject* parent) {
     std::unique_ptr<SceneObject> owned = detach(object);
     if (!owned) return;
     object.parent_ = parent;
-    object.written();
+    object.changed();
     append(parent ? parent->children_ : scene->roots, std::move(owned));
     if (object.scene_ != scene) setSceneRecursive(object, scene, [](SceneObject& o, Scene* s) { o.scene_ = s; });
     bool parentActive = parent ? parent->activeInHierarchy_ : true;

@@ -156,7 +156,6 @@ private:
     std::pmr::vector<Ref<Component>> componentDestroyQueue_{&reusedMemory()};
     std::vector<InputEvent> frameEvents_;
     std::unordered_map<uint64_t, std::vector<std::string>> failuresLogged_; // by component serial
-    std::unique_ptr<DrawList> draws_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
     bool inBackground_ = false;

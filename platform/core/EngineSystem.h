@@ -26,6 +26,10 @@ public:
     }
     // After the components' after-frame steps.
     virtual void afterFrame() {}
+    // Adds the frame's drawings to the list and changes nothing else: a frame nobody sees is not
+    // drawn at all, so a drawing step that moved, fitted or counted anything of the game would
+    // make it play otherwise shown than headless. What drawing keeps between frames (sort
+    // buffers) is the system's own and read by nothing else.
     virtual void collectDraws(DrawList& draws) { (void)draws; }
     // After destruction and scene switches.
     virtual void endFrame() {}

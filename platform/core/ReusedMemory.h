@@ -9,10 +9,12 @@ namespace platform {
 
 // Where things made and dropped over and over in play live (scene objects and their components,
 // the engine's bookkeeping of them, tween nodes and the entries of sequences, animation track
-// entries): a pool that reuses their blocks, so that those made once it is warm (a blast made
-// from its template, the flash of every hit, each animation set) allocate nothing. It lasts as
-// long as the process: the handles game code keeps hold the objects' control blocks and may
-// outlive any engine. Under AddressSanitizer each block is the C heap's own, so that the
+// entries, callbacks): a pool that reuses their blocks, so that those made once it is warm (a
+// blast made from its template, the flash of every hit, each animation set) allocate nothing. It
+// lasts as long as the process: the handles game code keeps hold the objects' control blocks and
+// may outlive any engine. A freed block is handed out again at once, so a stale pointer reads
+// another object: debug builds fill each block with a pattern as it is freed, so that such a
+// read meets garbage, and under AddressSanitizer each block is the C heap's own, so that the
 // sanitizer sees every one's lifetime (a pool would hide a use after free).
 std::pmr::memory_resource& reusedMemory();
 

@@ -29,9 +29,9 @@ public:
     // Physics layer 0..15, for collision filters.
     int layer() const { return layer_; }
     void setLayer(int layer) {
-        bool changed = layer != layer_;
+        if (layer == layer_) return;
         layer_ = layer;
-        if (changed) written();
+        changed();
     }
 
     bool activeSelf() const { return activeSelf_; }
@@ -88,14 +88,14 @@ private:
     SceneObject() = default;
     // Tells the watchers that the local pose, parent or layer changed. Game code writes many
     // poses every frame unchanged (a facing set again), which nobody needs to hear of.
-    void written() {
+    void changed() {
         if (watchers_) tellWatchers();
     }
     template <class T>
     void assign(T& field, T value) {
-        bool changed = !exactly(field, value);
+        bool differs = !exactly(field, value);
         field = value;
-        if (changed) written();
+        if (differs) changed();
     }
     static bool exactly(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
     static bool exactly(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
@@ -106,6 +106,10 @@ private:
 
     std::string name_;
     std::string tag_;
+    // The layer, the parent and the local pose change only through the setters above (and the
+    // engine's reparenting behind setParent), which tell the watchers: a pose watch sees no other
+    // change. The engine writes them directly only while it builds an object, before anything
+    // can watch it.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -21,8 +21,13 @@ double HeadlessBackend::beginFrame(std::vector<InputEvent>& events) {
     return dt;
 }
 
+DrawList& HeadlessBackend::beginDraw() {
+    last_.restart(screen_);
+    return last_;
+}
+
 void HeadlessBackend::present(const DrawList& draws) {
-    last_ = draws;
+    if (&draws != &last_) last_ = draws;
     ++presented_;
 }
 

@@ -15,6 +15,7 @@ public:
 
     double beginFrame(std::vector<InputEvent>& events) override;
     Vec2 screenSize() const override { return screen_; }
+    DrawList& beginDraw() override;
     void present(const DrawList& draws) override;
     bool showsFrame() const override { return showing_; }
     AudioDevice& audio() override { return audio_; }
@@ -38,7 +39,7 @@ public:
     bool inBackground() const override { return background_; }
     double runTime() const { return runTime_; }
     // Off: frames are run without drawing them (runs that look at no frame); lastDraws keeps
-    // the last frame drawn.
+    // the last frame drawn. Frames are drawn into that list itself.
     void setShowingFrames(bool showing) { showing_ = showing; }
     const DrawList& lastDraws() const { return last_; }
     uint64_t framesPresented() const { return presented_; }

@@ -35,100 +35,140 @@ struct Parser {
     bool thumbDown = false;
     double lastTime = 0;
     int lastTimedLine = 0;
+    int lineNo = 0; // of the line being read
     std::string error;
 
-    bool fail(int line, const std::string& what) {
-        error = "line " + std::to_string(line) + ": " + printable(what);
+    bool fail(const std::string& what) {
+        error = "line " + std::to_string(lineNo) + ": " + printable(what);
         return false;
     }
 
     void add(double t, InputEvent e) { events.push_back({t, e}); }
 
-    bool parseLine(int lineNo, std::string line) {
+    // A blank line, the stick point, or a time and the command at that time.
+    bool parseLine(int n, std::string line) {
+        lineNo = n;
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream in(line);
         std::string first;
         if (!(in >> first)) return true; // blank
-        if (first == "stickpoint") {
-            if (!(in >> stickPoint.x >> stickPoint.y)) return fail(lineNo, "stickpoint needs <x> <y>");
-            return rest(in, lineNo);
-        }
+        if (first == "stickpoint") return stickpoint(in) && rest(in);
         double t;
-        try {
-            size_t used = 0;
-            t = std::stod(first, &used);
-            if (used != first.size()) throw std::invalid_argument(first);
-        } catch (const std::exception&) {
-            return fail(lineNo, "expected a time in seconds, found '" + first + "'");
-        }
-        if (!(t >= 0) || !std::isfinite(t)) return fail(lineNo, "the time must be 0 or more");
-        // A line out of order would run at another moment than the one it is read at.
-        if (lastTimedLine && t < lastTime)
-            return fail(lineNo, "the time " + first + " comes before the time of line " +
-                                    std::to_string(lastTimedLine) + "; the lines must be in time order");
-        lastTime = t;
-        lastTimedLine = lineNo;
+        if (!time(first, t)) return false;
         std::string cmd;
-        if (!(in >> cmd)) return fail(lineNo, "a command must follow the time");
-        if (cmd == "key") {
-            std::string dir, name;
-            if (!(in >> dir >> name)) return fail(lineNo, "key needs down|up <Key>");
-            Key k = keyFromName(name);
-            if (k == Key::Unknown) return fail(lineNo, "unknown key '" + name + "'");
-            if (dir == "down") add(t, {InputEvent::Type::KeyDown, k});
-            else if (dir == "up") add(t, {InputEvent::Type::KeyUp, k});
-            else return fail(lineNo, "key needs down or up, found '" + dir + "'");
-        } else if (cmd == "tap") {
-            std::string name;
-            if (!(in >> name)) return fail(lineNo, "tap needs <Key>");
-            Key k = keyFromName(name);
-            if (k == Key::Unknown) return fail(lineNo, "unknown key '" + name + "'");
-            add(t, {InputEvent::Type::KeyDown, k});
-            add(t + 0.05, {InputEvent::Type::KeyUp, k});
-        } else if (cmd == "pointer") {
-            std::string dir;
-            int id;
-            if (!(in >> dir >> id)) return fail(lineNo, "pointer needs down|move|up <id>");
-            if (id < 0 || id > 31) return fail(lineNo, "pointer ids run from 0 to 31");
-            InputEvent e{InputEvent::Type::PointerDown, Key::Unknown, id};
-            if (dir == "up") {
-                e.type = InputEvent::Type::PointerUp;
-                e.screen = lastPointer[id]; // without a position the pointer lifts where it last was
-                float x, y;
-                if (in >> x) {
-                    if (!(in >> y)) return fail(lineNo, "pointer up takes <x> <y> or nothing");
-                    e.screen = {x, y};
-                } else {
-                    in.clear();
-                }
-            } else {
-                if (dir == "move") e.type = InputEvent::Type::PointerMove;
-                else if (dir != "down") return fail(lineNo, "pointer needs down, move or up, found '" + dir + "'");
-                if (!(in >> e.screen.x >> e.screen.y)) return fail(lineNo, "pointer " + dir + " needs <x> <y>");
-                lastPointer[id] = e.screen;
-            }
-            add(t, e);
-        } else if (cmd == "stick") {
-            float dx, dy;
-            if (!(in >> dx >> dy)) return fail(lineNo, "stick needs <dx> <dy>");
-            Vec2 dir = Vec2{dx, dy}.normalised();
-            if (dir.sqrLength() == 0) {
-                if (thumbDown) add(t, {InputEvent::Type::PointerUp, Key::Unknown, kThumbPointer, stickPoint});
-                thumbDown = false;
-            } else {
-                if (!thumbDown) add(t, {InputEvent::Type::PointerDown, Key::Unknown, kThumbPointer, stickPoint});
-                thumbDown = true;
-                add(t, {InputEvent::Type::PointerMove, Key::Unknown, kThumbPointer, stickPoint + dir * kThumbReach});
-            }
-        } else {
-            return fail(lineNo, "unknown command '" + cmd + "'");
-        }
-        return rest(in, lineNo);
+        if (!(in >> cmd)) return fail("a command must follow the time");
+        return command(cmd, t, in) && rest(in);
     }
 
-    bool rest(std::istringstream& in, int lineNo) {
+    bool command(const std::string& cmd, double t, std::istringstream& in) {
+        if (cmd == "key") return key(t, in);
+        if (cmd == "tap") return tap(t, in);
+        if (cmd == "pointer") return pointer(t, in);
+        if (cmd == "stick") return stick(t, in);
+        return fail("unknown command '" + cmd + "'");
+    }
+
+    bool stickpoint(std::istringstream& in) {
+        if (!(in >> stickPoint.x >> stickPoint.y)) return fail("stickpoint needs <x> <y>");
+        return true;
+    }
+
+    // The line's time: a number of seconds, 0 or more, not before the last timed line's.
+    bool time(const std::string& text, double& t) {
+        try {
+            size_t used = 0;
+            t = std::stod(text, &used);
+            if (used != text.size()) throw std::invalid_argument(text);
+        } catch (const std::exception&) {
+            return fail("expected a time in seconds, found '" + text + "'");
+        }
+        if (!(t >= 0) || !std::isfinite(t)) return fail("the time must be 0 or more");
+        // A line out of order would run at another moment than the one it is read at.
+        if (lastTimedLine && t < lastTime)
+            return fail("the time " + text + " comes before the time of line " + std::to_string(lastTimedLine) +
+                        "; the lines must be in time order");
+        lastTime = t;
+        lastTimedLine = lineNo;
+        return true;
+    }
+
+    bool keyNamed(const std::string& name, Key& k) {
+        k = keyFromName(name);
+        return k != Key::Unknown || fail("unknown key '" + name + "'");
+    }
+
+    bool key(double t, std::istringstream& in) {
+        std::string dir, name;
+        Key k;
+        if (!(in >> dir >> name)) return fail("key needs down|up <Key>");
+        if (!keyNamed(name, k)) return false;
+        if (dir == "down") add(t, {InputEvent::Type::KeyDown, k});
+        else if (dir == "up") add(t, {InputEvent::Type::KeyUp, k});
+        else return fail("key needs down or up, found '" + dir + "'");
+        return true;
+    }
+
+    bool tap(double t, std::istringstream& in) {
+        std::string name;
+        Key k;
+        if (!(in >> name)) return fail("tap needs <Key>");
+        if (!keyNamed(name, k)) return false;
+        add(t, {InputEvent::Type::KeyDown, k});
+        add(t + 0.05, {InputEvent::Type::KeyUp, k});
+        return true;
+    }
+
+    bool pointer(double t, std::istringstream& in) {
+        std::string dir;
+        int id;
+        if (!(in >> dir >> id)) return fail("pointer needs down|move|up <id>");
+        if (id < 0 || id > 31) return fail("pointer ids run from 0 to 31");
+        InputEvent e{InputEvent::Type::PointerDown, Key::Unknown, id};
+        if (dir == "up") {
+            if (!pointerUp(e, in)) return false;
+        } else {
+            if (dir == "move") e.type = InputEvent::Type::PointerMove;
+            else if (dir != "down") return fail("pointer needs down, move or up, found '" + dir + "'");
+            if (!(in >> e.screen.x >> e.screen.y)) return fail("pointer " + dir + " needs <x> <y>");
+            lastPointer[id] = e.screen;
+        }
+        add(t, e);
+        return true;
+    }
+
+    // Without a position the pointer lifts where it last was.
+    bool pointerUp(InputEvent& e, std::istringstream& in) {
+        e.type = InputEvent::Type::PointerUp;
+        e.screen = lastPointer[e.pointer];
+        float x, y;
+        if (!(in >> x)) {
+            in.clear();
+            return true;
+        }
+        if (!(in >> y)) return fail("pointer up takes <x> <y> or nothing");
+        e.screen = {x, y};
+        return true;
+    }
+
+    bool stick(double t, std::istringstream& in) {
+        float dx, dy;
+        if (!(in >> dx >> dy)) return fail("stick needs <dx> <dy>");
+        Vec2 dir = Vec2{dx, dy}.normalised();
+        if (dir.sqrLength() == 0) {
+            if (thumbDown) add(t, {InputEvent::Type::PointerUp, Key::Unknown, kThumbPointer, stickPoint});
+            thumbDown = false;
+        } else {
+            if (!thumbDown) add(t, {InputEvent::Type::PointerDown, Key::Unknown, kThumbPointer, stickPoint});
+            thumbDown = true;
+            add(t, {InputEvent::Type::PointerMove, Key::Unknown, kThumbPointer, stickPoint + dir * kThumbReach});
+        }
+        return true;
+    }
+
+    // Nothing may follow a command.
+    bool rest(std::istringstream& in) {
         std::string extra;
-        if (in >> extra) return fail(lineNo, "unexpected '" + extra + "'");
+        if (in >> extra) return fail("unexpected '" + extra + "'");
         return true;
     }
 };

@@ -66,6 +66,14 @@ struct DrawList {
     CameraView camera;
     std::vector<WorldDraw> world;
     std::vector<UiDraw> ui;
+
+    // Empty again, for a frame on a screen of that size; the lists keep their room.
+    void restart(Vec2 screenSize) {
+        screen = screenSize;
+        camera = {};
+        world.clear();
+        ui.clear();
+    }
 };
 
 } // namespace platform

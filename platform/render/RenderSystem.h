@@ -34,7 +34,8 @@ private:
 
     SlotList<Renderer*, RendererSlot> renderers_;
     std::vector<Camera*> cameras_;
-    // Kept from frame to frame, so that sorting allocates nothing once they have grown.
+    // Drawing's own, kept from frame to frame so that sorting allocates nothing once they have
+    // grown; nothing of the game reads them.
     std::vector<std::pair<int, size_t>> byOrder_;
     std::vector<WorldDraw> sorted_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Backend.h"
+#include "platform/render/DrawList.h"
 #include "platform/sdl/BackgroundWatch.h"
 #include "platform/sdl/DrawListRenderer.h"
 #include "platform/sdl/FramePacer.h"
@@ -28,6 +29,10 @@ public:
 
     double beginFrame(std::vector<InputEvent>& events) override;
     Vec2 screenSize() const override { return area_.size(); }
+    DrawList& beginDraw() override {
+        draws_.restart(screenSize());
+        return draws_;
+    }
     void present(const DrawList& draws) override;
     AudioDevice& audio() override { return *audio_; }
     void endFrame(int targetFrameRate) override;
@@ -47,6 +52,7 @@ private:
     BackgroundWatch background_;
     InputView view_;
     ScreenArea area_;
+    DrawList draws_;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <utility>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/TweenNode.h"
 
 namespace platform {
@@ -24,8 +24,10 @@ public:
         auto n = node_.lock();
         return n ? n->duration() : 0;
     }
-    // Runs once, when the tween reaches its end (never when killed).
-    Self& onComplete(std::function<void()> f) {
+    // Runs once, when the tween reaches its end: never when it is killed, nor when its target is
+    // destroyed first (the tween then ends quietly). Tied to an engine thing, it does nothing once
+    // that thing is gone.
+    Self& onComplete(Callback<> f) {
         if (auto n = node_.lock()) n->completion = std::move(f);
         return self();
     }

@@ -52,7 +52,7 @@ void TweenNode::playTo(double time) {
     render(std::min(time, static_cast<double>(duration_)));
     if (killed_ || time + kTimeSlack < duration_) return;
     completed_ = true;
-    if (completion) runLogged("A tween's completion failed: ", completion);
+    if (completion) runLogged("A tween's completion failed: ", [this] { completion(); });
 }
 
 void TweenNode::kill() {

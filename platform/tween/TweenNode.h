@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {
 
 class SceneObject;
-class Tracked;
 
 // Runs f, logging what it throws at exception level after `context`; false when it threw.
 bool runLogged(std::string_view context, const std::function<void()>& f);
@@ -41,7 +41,7 @@ public:
     // False once what it moves is destroyed; it then ends quietly.
     virtual bool targetAlive() const { return true; }
 
-    std::function<void()> completion;
+    Callback<> completion;
     bool realTime = false;
     // Placed in a sequence, which plays it from then on.
     bool inSequence = false;

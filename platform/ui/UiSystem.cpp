@@ -16,7 +16,7 @@ void UiSystem::addCanvas(Canvas& canvas) {
 }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
-    enabled_.erase(std::remove(enabled_.begin(), enabled_.end(), &canvas), enabled_.end());
+    for (auto* list : {&enabled_, &fitted_, &world_}) std::erase(*list, &canvas);
 }
 
 namespace {
@@ -57,13 +57,14 @@ const std::vector<Canvas*>& UiSystem::worldCanvases() {
     return world_;
 }
 
-// Fitted again: a canvas made during the frame is drawn in place at once.
+// The screen canvases as the frame's end laid them out (a canvas made during the frame
+// included): drawing fits nothing itself, so a frame plays alike drawn or not.
 void UiSystem::collectDraws(DrawList& draws) {
     if (const Camera* camera = Camera::main()) {
         UiProjection view = UiProjection::through(*camera, draws.screen);
         for (Canvas* c : worldCanvases()) paintCanvas(*c, draws, view);
     }
-    for (Canvas* c : fittedCanvases()) paintCanvas(*c, draws);
+    for (Canvas* c : fitted_) paintCanvas(*c, draws);
 }
 
 } // namespace platform

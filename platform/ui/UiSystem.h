@@ -28,7 +28,7 @@ public:
 
 private:
     // The switched-on screen canvases at the top of their trees, in drawing order, laid over
-    // the screen.
+    // the screen; drawn as the last call left them.
     const std::vector<Canvas*>& fittedCanvases();
     // The switched-on world canvases that no other canvas holds, in drawing order.
     const std::vector<Canvas*>& worldCanvases();

@@ -1,11 +1,12 @@
 // What a battle does over and over allocates nothing once warm: evaluating a unit's formulas
 // again (the formula engine's own memory counted too), recording what sounded headless,
-// queueing the character's delayed hits, setting animations and flashing a drawer for the
-// first time.
+// queueing the character's delayed hits, telling listeners of a unit's changes, setting
+// animations and flashing a drawer for the first time.
 #include <string>
 
 #include "DataEditors/Core/FormulaEvaluator.h"
 #include "ScheduleSystem.h"
+#include "game/unit/UnitFixture.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/render/MeshRenderer.h"
@@ -61,11 +62,13 @@ TEST(WarmAudioLogTest, RecordingVoicesAndClipsHeardBeforeAllocatesNothing) {
 
 class WarmPlayTest : public EngineTest {};
 
+// Each made anew, as the character ties its delayed hits to itself.
 TEST_F(WarmPlayTest, DelayedActionsQueuedAndRunAllocateNothing) {
     ScheduleSystem schedule;
+    SceneObject& owner = make("owner");
     int ran = 0;
     auto round = [&] {
-        schedule.Delay(0.1f, [&ran] { ++ran; }).Delay(0.2f, [&ran] { ++ran; });
+        schedule.Delay(0.1f, {owner, [&ran] { ++ran; }}).Delay(0.2f, {owner, [&ran] { ++ran; }});
         for (int i = 0; i < 20; ++i) {
             frames(1);
             schedule.RunSchedule();
@@ -94,4 +97,34 @@ TEST_F(WarmPlayTest, SettingAnimationsAndAFirstFlashAllocateNothing) {
     EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
     EXPECT_EQ(skeleton->state().current(0)->animationName(), "walk");
     EXPECT_EQ(second->material().getColor("_Tint"), (Color{1, 0, 0, 1}));
+}
+
+// As a hit tells the health bar, and an upgrade a property's listeners, with a listener that
+// removes itself as it hears.
+class WarmUnitTest : public UnitTest {};
+
+TEST_F(WarmUnitTest, ChangesHeardByListenersAllocateNothing) {
+    useTable(
+        R"({"Hero": {"ID": "Hero", "UnitType": "Player", "Properties": [{"Type": "MaxHealth", "FuncValue": "100"}]}})");
+    UnitInfo& unit = *makeUnit("Hero");
+    PropertySet& set = unit.Set();
+    SceneObject& hud = make("hud");
+    int heard = 0;
+    ResourceCallback onHealth(hud, [&heard](float) { ++heard; });
+    PropertyCallback onMax(hud, [&heard](float, float) { ++heard; });
+    ResourceCallback once;
+    once = ResourceCallback(hud, [&](float) { set.RemoveCallBack(ResourceType::Health, once); });
+    set.SetCallBack(ResourceType::Health, onHealth);
+    set.SetCallBack(PropertyType::MaxHealth, onMax);
+    auto round = [&](int i) {
+        set.SetCallBack(ResourceType::Health, once);
+        set.Set(ResourceType::Health, static_cast<float>(i % 50));
+        set[PropertyType::MaxHealth].SetAddValue(static_cast<float>(i % 2));
+    };
+    round(1);
+    AllocationCount made = countAllocations([&] {
+        for (int i = 2; i < 2 + kRounds; ++i) round(i);
+    });
+    EXPECT_EQ(made.count, 0) << made.bytes << " bytes";
+    EXPECT_EQ(heard, 2 * (kRounds + 1));
 }

@@ -24,11 +24,7 @@ void Property::Write(float& part, float v) {
     float old = Value();
     part = v;
     if (onChange.empty()) return;
-    float now = Value();
-    // A copy: a callback may remove itself. Those whose target is gone do nothing and leave.
-    auto callbacks = onChange;
-    for (const auto& cb : callbacks) cb(old, now);
-    std::erase_if(onChange, [](const PropertyCallback& cb) { return !cb; });
+    CallAll(onChange, old, Value());
 }
 
 void Property::CheckLevel(PropertyType type, const UnitInfo& unit) {

@@ -41,7 +41,5 @@ void PropertySet::Set(ResourceType type, float v) {
     if (c > max) c = max;
     if (c == valueMap[r]) return;
     valueMap[r] = c;
-    auto callbacks = onResourceChanges[r];
-    for (const auto& cb : callbacks) cb(c);
-    std::erase_if(onResourceChanges[r], [](const ResourceCallback& cb) { return !cb; });
+    CallAll(onResourceChanges[r], c);
 }

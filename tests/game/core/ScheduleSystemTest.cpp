@@ -13,6 +13,8 @@ class ScheduleSystemTest : public EngineTest {
 protected:
     ScheduleSystem schedule;
     std::vector<std::string> ran;
+    // What the actions are tied to, as the scheduler's owner is.
+    SceneObject& owner = make("owner");
 
     void SetUp() override {
         backend.setFrameSeconds(0.1);
@@ -25,8 +27,12 @@ protected:
             schedule.RunSchedule();
         }
     }
+    template <class F>
+    ScheduleSystem::Action tied(F f) {
+        return {owner, std::move(f)};
+    }
     ScheduleSystem::Action note(std::string s) {
-        return [this, s] { ran.push_back(s); };
+        return tied([this, s] { ran.push_back(s); });
     }
 };
 
@@ -76,13 +82,24 @@ TEST_F(ScheduleSystemTest, ZeroDelayRunsAtTheNextTickEvenWhilePaused) {
 
 TEST_F(ScheduleSystemTest, AThrowingActionIsLoggedWithItsDescriptionAndTheRestRuns) {
     LogCapture log;
-    schedule.Delay(0.1f, [] { throw std::runtime_error("bad step"); });
+    schedule.Delay(0.1f, tied([] { throw std::runtime_error("bad step"); }));
     schedule.Delay(0.1f, note("B"), "second");
     schedule.Delay(0.1f, nullptr, "empty");
     tick(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"B"}));
     ASSERT_EQ(log.texts(LogLevel::Error).size(), 1u);
     EXPECT_EQ(log.texts(LogLevel::Error)[0], "[Unknown] <ScheduleSystem> Exception: bad step");
+    EXPECT_EQ(schedule.PendingCount(), 0u);
+}
+
+// As an empty one: skipped, and its entry goes with the run all the same.
+TEST_F(ScheduleSystemTest, AnActionWhoseThingIsGoneIsSkippedAndTheRestRuns) {
+    SceneObject& other = make("other");
+    schedule.Delay(0.1f, {other, [this] { ran.push_back("gone"); }});
+    schedule.Delay(0.1f, note("stays"));
+    engine->destroy(other);
+    tick(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"stays"}));
     EXPECT_EQ(schedule.PendingCount(), 0u);
 }
 
@@ -100,17 +117,18 @@ TEST_F(ScheduleSystemTest, ResetDropsPendingActionsAndRestartsTheClock) {
 
 TEST_F(ScheduleSystemTest, ActionsQueuedOrResetByARunningActionTakeEffectAfterTheRun) {
     // Queued onto the due time being walked: it runs in the next tick, not never.
-    schedule.Delay(0.1f, [this] {
+    ScheduleSystem::Action queueing = tied([this] {
         ran.push_back("first");
         schedule.Delay(0, note("queued"));
     });
+    schedule.Delay(0.1f, queueing);
     tick(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
     tick(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "queued"}));
 
     ran.clear();
-    schedule.Delay(0.1f, [this] { schedule.Reset(); });
+    schedule.Delay(0.1f, tied([this] { schedule.Reset(); }));
     schedule.Delay(0.1f, note("same entry"));
     schedule.Delay(0.3f, note("later"));
     tick(1);

@@ -14,6 +14,10 @@ protected:
         frames(1);
     }
     std::shared_ptr<TrackEntry> track0() const { return skeleton->state().current(0); }
+    // A completion tied to the enemy, as its controller ties its own.
+    Callback<> counting(int& count) const {
+        return {*skeleton, [&count] { ++count; }};
+    }
 
     SkeletonAnimation* skeleton = nullptr;
     std::unique_ptr<EntityAnimationController> controller;
@@ -24,11 +28,11 @@ TEST_F(EntityAnimationControllerTest, TheNameATrackAlreadyPlaysIsNotStartedAgain
     controller->Play("Walk", true, 0);
     EXPECT_EQ(track0(), nullptr); // the starting name counts as playing
 
-    controller->Play("Attack", false, 0, [&] { ++completions; });
+    controller->Play("Attack", false, 0, counting(completions));
     auto attack = track0();
     ASSERT_NE(attack, nullptr);
     int others = 0;
-    controller->Play("Attack", true, 0, [&] { ++others; });
+    controller->Play("Attack", true, 0, counting(others));
     EXPECT_EQ(track0(), attack);
     EXPECT_FALSE(track0()->loop());
     runUntil(backend.runTime() + 0.35);
@@ -37,12 +41,12 @@ TEST_F(EntityAnimationControllerTest, TheNameATrackAlreadyPlaysIsNotStartedAgain
 }
 
 TEST_F(EntityAnimationControllerTest, OnlyARunThatDoesNotLoopCompletesAndThenFreesItsTrack) {
-    controller->Play("Attack", true, 0, [&] { ++completions; });
+    controller->Play("Attack", true, 0, counting(completions));
     runUntil(backend.runTime() + 1.0);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(controller->Current(0), "Attack");
 
-    controller->Play("Death", false, 0, [&] { ++completions; });
+    controller->Play("Death", false, 0, counting(completions));
     runUntil(backend.runTime() + 0.2);
     EXPECT_EQ(controller->Current(0), "Death");
     runUntil(backend.runTime() + 0.2);

@@ -132,11 +132,11 @@ TEST_F(PageTransitionTest, SlideOffsetsAreTheScreenSizeByDirection) {
         SCOPED_TRACE(static_cast<int>(c.direction));
         RectBox& b = box(page());
         int ends = 0;
-        UIAnimationHelper::SlideIn(b, c.direction, 1, [&] { ++ends; });
+        UIAnimationHelper::SlideIn(b, c.direction, 1, {b, [&] { ++ends; }});
         EXPECT_EQ(b.anchoredPosition(), c.inStart);
         waitReal(1.05);
         EXPECT_EQ(b.anchoredPosition(), kRest);
-        UIAnimationHelper::SlideOut(b, c.direction, 1, [&] { ++ends; });
+        UIAnimationHelper::SlideOut(b, c.direction, 1, {b, [&] { ++ends; }});
         waitReal(1.05);
         EXPECT_EQ(b.anchoredPosition(), c.outEnd);
         EXPECT_EQ(ends, 2); // also without a direction, after the full time

@@ -17,12 +17,12 @@ public:
     SceneObject& middle = make("middle", &top);
     SceneObject& watched = make("watched", &middle);
     SceneObject& beside = make("beside", &middle);
-    bool written = false;
+    bool changed = false;
     PoseWatch watch;
 
     PoseWatchTest() {
-        watch.watch(watched, &top, written);
-        written = false;
+        watch.watch(watched, &top, changed);
+        changed = false;
     }
 };
 
@@ -55,39 +55,39 @@ TEST_F(PoseWatchTest, WritesToTheWatchedObjectsSetTheFlagAndOthersDoNot) {
         {"a name", [](auto& t) { t.watched.setName("renamed"); }, false},
     };
     for (const Case& c : cases) {
-        written = false;
+        changed = false;
         c.write(*this);
-        EXPECT_EQ(written, c.flags) << c.what;
+        EXPECT_EQ(changed, c.flags) << c.what;
     }
 }
 
 TEST_F(PoseWatchTest, WatchingTheSameObjectsAgainKeepsTheFlagAndOthersAreWatchedAnew) {
-    watch.watch(watched, &top, written);
-    EXPECT_FALSE(written);
+    watch.watch(watched, &top, changed);
+    EXPECT_FALSE(changed);
     // Moved under another parent: the watch follows the new chain once asked to.
     watched.setParent(&beside);
-    written = false;
-    watch.watch(watched, &top, written);
-    EXPECT_TRUE(written);
-    written = false;
+    changed = false;
+    watch.watch(watched, &top, changed);
+    EXPECT_TRUE(changed);
+    changed = false;
     beside.setLocalPosition({1, 0, 0});
-    EXPECT_TRUE(written);
-    written = false;
+    EXPECT_TRUE(changed);
+    changed = false;
     watch.unwatch();
     watched.setLocalPosition({1, 0, 0});
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(changed);
 }
 
 TEST_F(PoseWatchTest, AWatchedObjectThatIsDestroyedSetsTheFlagAndLeavesTheWatch) {
     // The watched object moves away from under `middle`, which it still watches until asked.
     watched.setParent(&top);
-    written = false;
+    changed = false;
     engine->destroy(middle);
     frames(1);
-    EXPECT_TRUE(written);
+    EXPECT_TRUE(changed);
     // What is left of the watch still works and comes apart cleanly.
-    written = false;
+    changed = false;
     watched.setLocalPosition({1, 0, 0});
-    EXPECT_TRUE(written);
+    EXPECT_TRUE(changed);
     watch.unwatch();
 }

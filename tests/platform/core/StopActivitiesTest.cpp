@@ -29,7 +29,7 @@ struct Busy : Component {
     void startAll(bool& completed) {
         startRoutine(forever());
         invokeRepeating("Tick", 0.1f, 0.1f);
-        Tweens::moveLocal(object(), {10, 0, 0}, 5).onComplete([&completed] { completed = true; });
+        Tweens::moveLocal(object(), {10, 0, 0}, 5).onComplete({*this, [&completed] { completed = true; }});
     }
 };
 } // namespace
@@ -51,11 +51,11 @@ TEST_F(EngineTest, StoppingATreesActivitiesEndsItsRoutinesTimedCallsAndTweensAnd
     Tweens::sequence()
         .append(Tweens::scale(other, 2, 0.5f))
         .append(Tweens::scale(child, 2, 0.5f))
-        .onComplete([&sequenceDone] { sequenceDone = true; });
+        .onComplete({other, [&sequenceDone] { sequenceDone = true; }});
     // A flash of the child's own material, as a hit starts it.
     TintedDrawer& drawer = *child.addComponent<TintedDrawer>();
     bool flashDone = false;
-    Tweens::materialColor(drawer, "_Tint", {1, 0, 0, 1}, 5).onComplete([&flashDone] { flashDone = true; });
+    Tweens::materialColor(drawer, "_Tint", {1, 0, 0, 1}, 5).onComplete({drawer, [&flashDone] { flashDone = true; }});
     runUntil(0.5);
     ASSERT_EQ(engine->system<TweenSystem>().playingCount(), 5u);
 

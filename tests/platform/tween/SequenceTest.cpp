@@ -47,7 +47,7 @@ TEST_F(SequenceTest, HurtFlashTurnsRedAtOnceFadesOutAndARestartBeginsFromFullRed
         flash = Tweens::sequence();
         flash.append(Tweens::materialColor(*drawer, "_Tint", {1, 0, 0, 1}, 0))
             .append(Tweens::materialColor(*drawer, "_Tint", Color::clear(), 0.25f))
-            .onComplete([&] { ++completions; });
+            .onComplete({enemy, [&] { ++completions; }});
     };
     frames(1);
     starter->action = hurt;
@@ -74,7 +74,7 @@ TEST_F(SequenceTest, AppendJoinAndInsertPlaceTweensOnOneTimeline) {
     auto& b = make("b");
     auto& c = make("c");
     std::vector<std::string> ended;
-    auto note = [&](std::string what) { return [&ended, what] { ended.push_back(what); }; };
+    auto note = [&](std::string what) { return Callback<>{a, [&ended, what] { ended.push_back(what); }}; };
     TweenSequence s = Tweens::sequence();
     s.append(Tweens::move(a, {1, 0, 0}, 0.5f).setEase(Ease::Linear).onComplete(note("a")))   // 0 .. 0.5
         .join(Tweens::move(b, {1, 0, 0}, 0.25f).setEase(Ease::Linear).onComplete(note("b"))) // 0 .. 0.25
@@ -107,7 +107,7 @@ TEST_F(SequenceTest, KillingASequenceStopsAllOfItAndKillingOneTweenSkipsOnlyThat
     bool completed = false;
     Tween first = Tweens::move(a, {1, 0, 0}, 0.5f);
     TweenSequence s = Tweens::sequence();
-    s.append(first).join(Tweens::move(b, {1, 0, 0}, 0.5f)).onComplete([&] { completed = true; });
+    s.append(first).join(Tweens::move(b, {1, 0, 0}, 0.5f)).onComplete({b, [&] { completed = true; }});
     frames(6);
     first.kill();
     Vec3 aStood = a.position();
@@ -118,7 +118,7 @@ TEST_F(SequenceTest, KillingASequenceStopsAllOfItAndKillingOneTweenSkipsOnlyThat
 
     completed = false;
     TweenSequence other = Tweens::sequence();
-    other.append(Tweens::move(a, {5, 0, 0}, 0.5f)).onComplete([&] { completed = true; });
+    other.append(Tweens::move(a, {5, 0, 0}, 0.5f)).onComplete({a, [&] { completed = true; }});
     frames(6);
     other.kill();
     aStood = a.position();
@@ -134,7 +134,7 @@ TEST_F(SequenceTest, TheSequencesClockRulesItsTweensAndAnEmptySequenceEndsAtOnce
     s.append(Tweens::move(o, {1, 0, 0}, 0.5f)).setUpdateRealTime();
     bool emptyDone = false;
     TweenSequence empty = Tweens::sequence();
-    empty.onComplete([&] { emptyDone = true; });
+    empty.onComplete({o, [&] { emptyDone = true; }});
     Time::setTimeScale(0);
     frames(30);
     EXPECT_EQ(o.position(), (Vec3{1, 0, 0}));
@@ -179,11 +179,12 @@ TEST_F(SequenceTest, AMaterialTweenNeedsAComponentThatOwnsTheMaterial) {
 TEST_F(SequenceTest, ASequenceWhoseTweensHaveNothingLeftToMoveEndsQuietly) {
     auto& first = make("first");
     auto& second = make("second");
+    auto& witness = make("witness");
     int completions = 0;
     Tweens::sequence()
         .append(Tweens::scale(first, 2, 0.5f))
         .append(Tweens::scale(second, 2, 0.5f))
-        .onComplete([&completions] { ++completions; });
+        .onComplete({witness, [&completions] { ++completions; }});
     frames(5);
     engine->destroy(first);
     frames(5);

@@ -30,7 +30,7 @@ TEST_F(TweenTest, MoveReachesItsEndOneDurationAfterItWasMadeAndCompletesOnce) {
     auto& o = make();
     o.setPosition({1, 2, 3});
     int completions = 0;
-    Tween t = Tweens::move(o, {7, 2, 3}, 0.5f).setEase(Ease::Linear).onComplete([&] { ++completions; });
+    Tween t = Tweens::move(o, {7, 2, 3}, 0.5f).setEase(Ease::Linear).onComplete({o, [&] { ++completions; }});
     frames(15); // a quarter second
     EXPECT_NEAR(o.position().x, 4, kNear);
     frames(14);
@@ -71,7 +71,7 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndStartsFromTheValueWhenPlayingBegins) {
 TEST_F(TweenTest, KillStopsWhereItStandsWithoutCompletingAndEmptyOrEndedHandlesIgnoreIt) {
     auto& o = make();
     int completions = 0;
-    Tween t = Tweens::scale(o, 3, 1).setEase(Ease::Linear).onComplete([&] { ++completions; });
+    Tween t = Tweens::scale(o, 3, 1).setEase(Ease::Linear).onComplete({o, [&] { ++completions; }});
     frames(30);
     t.kill();
     Vec3 stood = o.localScale();
@@ -84,9 +84,9 @@ TEST_F(TweenTest, KillStopsWhereItStandsWithoutCompletingAndEmptyOrEndedHandlesI
 
     Tween empty;
     empty.kill();
-    empty.onComplete([&] { ++completions; }).setEase(Ease::Linear);
+    empty.onComplete({o, [&] { ++completions; }}).setEase(Ease::Linear);
     EXPECT_FALSE(empty.isActive());
-    Tween done = Tweens::scale(o, 1, 0).onComplete([&] { ++completions; });
+    Tween done = Tweens::scale(o, 1, 0).onComplete({o, [&] { ++completions; }});
     frames(1);
     done.kill();
     EXPECT_EQ(completions, 1);
@@ -112,7 +112,7 @@ TEST_F(TweenTest, JumpArcsOverAStraightLineAndLandsOnItsEnd) {
     auto& two = make("two");
     Tweens::jump(one, {6, 0, 0}, 2.4f, 1, 0.4f).setEase(Ease::Linear);
     bool landed = false;
-    Tweens::jump(two, {0, 4, 0}, 1, 2, 0.4f).setEase(Ease::Linear).onComplete([&] { landed = true; });
+    Tweens::jump(two, {0, 4, 0}, 1, 2, 0.4f).setEase(Ease::Linear).onComplete({two, [&] { landed = true; }});
     frames(6); // 0.1 s: a quarter of the way
     EXPECT_NEAR(one.position().x, 1.5f, kNear);
     EXPECT_NEAR(one.position().y, 2.4f * 0.75f, kNear);
@@ -126,17 +126,28 @@ TEST_F(TweenTest, JumpArcsOverAStraightLineAndLandsOnItsEnd) {
     EXPECT_TRUE(landed);
 }
 
-TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietly) {
+// The target gone, the tween never completes; the completion's own thing gone, the tween plays
+// to its end and the completion does nothing.
+TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsQuietlyAndACompletionWhoseThingIsGoneDoesNothing) {
     auto& o = make();
+    auto& witness = make("witness");
     LogCapture log;
     bool completed = false;
-    Tween t = Tweens::move(o, {5, 0, 0}, 0.5f).onComplete([&] { completed = true; });
+    Tween t = Tweens::move(o, {5, 0, 0}, 0.5f).onComplete({witness, [&] { completed = true; }});
     frames(5);
     engine->destroy(o);
     frames(60);
     EXPECT_FALSE(t.isActive());
     EXPECT_FALSE(completed);
     EXPECT_TRUE(log.lines().empty());
+
+    auto& moved = make("moved");
+    Tweens::move(moved, {5, 0, 0}, 0.5f).onComplete({witness, [&] { completed = true; }});
+    frames(5);
+    engine->destroy(witness);
+    frames(60);
+    EXPECT_EQ(moved.position(), (Vec3{5, 0, 0}));
+    EXPECT_FALSE(completed);
 }
 
 TEST_F(TweenTest, GenericTweensFollowTheirGetterAndSetterAndEndWithTheirOwner) {
@@ -161,7 +172,7 @@ TEST_F(TweenTest, GenericTweensFollowTheirGetterAndSetterAndEndWithTheirOwner) {
 TEST_F(TweenTest, ABrokenCompletionOrSetterIsLoggedAndOtherTweensGoOn) {
     LogCapture log;
     auto& o = make();
-    Tweens::scale(o, 2, 0.1f).onComplete([] { throw std::runtime_error("completion broke"); });
+    Tweens::scale(o, 2, 0.1f).onComplete({o, [] { throw std::runtime_error("completion broke"); }});
     Tween broken = Tweens::to([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1);
     Tween fine = Tweens::move(o, {1, 0, 0}, 0.5f);
     frames(30);

@@ -34,7 +34,7 @@ TEST_F(UiTweenTest, ASlideRisesFromBelowTheScreenInOneRealSecond) {
     RectBox& box = page("hud");
     box.setAnchoredPosition({0, -1920});
     int completions = 0;
-    Tweens::anchoredPosition(box, {0, 0}, 1).setUpdateRealTime().onComplete([&] { ++completions; });
+    Tweens::anchoredPosition(box, {0, 0}, 1).setUpdateRealTime().onComplete({box, [&] { ++completions; }});
     frames(30);
     EXPECT_NEAR(box.anchoredPosition().y, -1920 * 0.25f, kNear); // the default ease: three quarters there
     frames(29);
@@ -72,7 +72,7 @@ TEST_F(UiTweenTest, TheGameOverEntryDropsItsBackgroundThenFadesTheRestAndARestar
         entry.append(Tweens::anchoredPosition(blood, {0, 0}, 1.5f))
             .append(Tweens::fade(*rest, 1, 1))
             .setUpdateRealTime()
-            .onComplete([&] { ++entered; });
+            .onComplete({blood, [&] { ++entered; }});
     };
     enter();
     frames(45);
@@ -97,7 +97,7 @@ TEST_F(UiTweenTest, AFadeRunsFromTheCurrentOpacityAndEndsQuietlyWithItsGroup) {
     auto* group = o.addComponent<PanelGroup>();
     group->opacity = 1;
     bool done = false;
-    Tweens::fade(*group, 1, 0.25f).setUpdateRealTime().onComplete([&] { done = true; });
+    Tweens::fade(*group, 1, 0.25f).setUpdateRealTime().onComplete({o, [&] { done = true; }});
     frames(1);
     EXPECT_FLOAT_EQ(group->opacity, 1); // already opaque: no change, and it still ends on time
     frames(14);
