@@ -19,7 +19,7 @@ TEST_F(DebugGizmosTest, AnObjectMarkedForTheEditorLoadsAndDrawsNothingInPlay) {
     frames(3);
     EXPECT_TRUE(log.lines().empty());
     ASSERT_EQ(scene.roots.size(), 2u);
-    EXPECT_NE(scene.roots[0]->getComponent<DebugGizmos>(), nullptr);
+    EXPECT_NE(scene.roots.front()->getComponent<DebugGizmos>(), nullptr);
     EXPECT_TRUE(backend.lastDraws().world.empty());
     EXPECT_TRUE(backend.lastDraws().ui.empty());
 }
