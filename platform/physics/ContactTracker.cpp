@@ -163,6 +163,11 @@ void ContactTracker::toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velo
         hit.relativeVelocity = fromB2(velocityOther - velocitySelf);
     }
     Engine& engine = Engine::current();
+    struct InCall {
+        int& depth;
+        explicit InCall(int& d) : depth(d) { ++depth; }
+        ~InCall() { --depth; }
+    } inCall(callDepth_);
     SceneObject* first = &self.object();
     SceneObject* second = bodySelf && &bodySelf->object() != first ? &bodySelf->object() : nullptr;
     uint64_t checked = changes_;

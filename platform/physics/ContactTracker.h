@@ -55,6 +55,9 @@ public:
     void takePairsOf(const Collider2D& collider, std::pmr::vector<Ending>& out);
     void deliver(std::span<const Ending> endings);
 
+    // A contact call is running (see PhysicsWorld for what one may do).
+    bool inCall() const { return callDepth_ > 0; }
+
 private:
     enum class Phase { Exit, Enter, Stay };
     struct Event {
@@ -80,6 +83,7 @@ private:
     // only after something may have ended it.
     uint64_t changes_ = 0;
     uint64_t changesAtDispatch_ = 0;
+    int callDepth_ = 0; // calls within calls: an exit call's switching off makes more
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <cstdint>
+#include <memory_resource>
+#include <vector>
 
 namespace platform {
 
@@ -18,12 +20,35 @@ class KinematicIndex {
 public:
     static constexpr int kLayers = 16;
 
-    int32_t add(int layer, SimulatedBody& body, const b2AABB& bounds) { return trees_[layer].CreateProxy(bounds, &body); }
-    // Box2D's fattening of the bounds looks ahead along the displacement.
-    void move(int layer, int32_t proxy, const b2AABB& bounds, b2Vec2 displacement) {
-        trees_[layer].MoveProxy(proxy, bounds, displacement);
-    }
-    void remove(int layer, int32_t proxy) { trees_[layer].DestroyProxy(proxy); }
+    // What the index keeps of one body: held by the body, changed by the index alone.
+    class Entry {
+    public:
+        // A kinematic body starts in the index, placed at its first update.
+        Entry(std::pmr::memory_resource& memory, bool indexed) : indexed_(indexed), proxies_(&memory) {}
+        // Kept out of Box2D's broad phase, its Box2D body disabled.
+        bool isIndexed() const { return indexed_; }
+        // Its fixtures moved, changed, or came or went: the next update places its proxies again.
+        void boundsMoved() { stale_ = true; }
+
+    private:
+        friend class KinematicIndex;
+        struct Proxy {
+            int layer;
+            int32_t id;
+            b2Vec2 at; // where the body stood when the proxy was last moved
+        };
+        bool indexed_;
+        bool stale_ = true;
+        // One for each layer of its fixtures, while it is indexed.
+        std::pmr::vector<Proxy> proxies_;
+    };
+
+    // Takes a body out of Box2D's broad phase into the index, or gives it back.
+    void setIndexed(SimulatedBody& body, bool indexed);
+    // Places the body's proxies where its fixtures stand, when they moved since the last update.
+    void update(SimulatedBody& body);
+    // The body leaves the world.
+    void remove(SimulatedBody& body);
 
     // Calls found(SimulatedBody&, uint16_t category) for each body with a proxy overlapping box
     // in a layer whose category bit is among `categories`; a body is found once per such layer.

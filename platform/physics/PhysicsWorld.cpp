@@ -5,9 +5,8 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 
+#include "platform/core/DebugRefusal.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SanitizedMemory.h"
 #include "platform/physics/Body2D.h"
@@ -35,9 +34,6 @@ struct Collect final : b2QueryCallback {
         return true;
     }
 };
-
-// Every fixture's filter has the one category bit of its layer.
-int layerOf(const b2Fixture& f) { return std::countr_zero(f.GetFilterData().categoryBits); }
 
 // Every layer, for queries that filter by what they find.
 constexpr uint16_t kAllLayers = 0xFFFF;
@@ -107,62 +103,41 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::fixedStep(float dt) {
+    refuseInDebug(contacts_.inCall(), "a physics step inside a contact call (PhysicsWorld.h says what one may do)");
+    PhysicsProfile& p = profile_;
+    PhaseClock t;
+    // clang-format off
+    syncPoses();           p.posesIn += t.lap();        // objects written since the last step -> bodies, fixtures
+    sortKinematicBodies(); p.kinematicSort += t.lap();  // dynamic bodies' solid layers -> kinematic ones indexed or not
+    findKinematicPairs();  p.kinematicPairs += t.lap(); // dynamic bodies' fixtures x the index -> trigger pairs found
+    stepBox2D(dt);         p.box2dStep += t.lap();      // Box2D's bodies -> their poses, velocities and contacts
+    moveIndexedBodies(dt); p.indexedMoves += t.lap();   // indexed bodies' velocities -> their poses, the index
+    pushPoses();           p.posesOut += t.lap();       // dynamic and kinematic bodies' poses -> their objects
+    findContacts();        p.contactsFound += t.lap();  // Box2D's contacts, fullKinematicContacts' -> pairs found
+    findCrossings();       p.crossings += t.lap();      // continuous bodies' way through the step -> triggers crossed
+    contacts_.dispatch();  p.contactCalls += t.lap();   // pairs found vs the last step's -> exit, enter, stay calls
+    // clang-format on
+    ++p.steps;
+}
+
+// ---------------------------------------------------------------- the kinematic index
+
+// A kinematic body is left to Box2D only while one of its solid fixtures may meet a solid
+// fixture of a dynamic body, the one kind of pair Box2D must solve; the others are indexed. The
+// velocities the step starts with are kept for the contact calls, and kinematic bodies standing
+// still are put to rest.
+void PhysicsWorld::sortKinematicBodies() {
     const uint16_t dynamicSolids = solidCategoriesOfDynamicBodies();
     indexedCategories_ = 0;
     for (SimulatedBody* body : bodies_) {
-        syncBody(*body);
-        setIndexed(*body, !needsBox2D(*body, dynamicSolids));
+        index_.setIndexed(*body, !needsBox2D(*body, dynamicSolids));
         if (body->isIndexed())
             for (b2Fixture* f = body->b2().GetFixtureList(); f; f = f->GetNext())
                 indexedCategories_ |= f->GetFilterData().categoryBits;
         body->rememberVelocity();
         body->restIfStill();
     }
-    contacts_.clearFound();
-    gatherIndexedContacts();
-    world_.Step(dt, kVelocityIterations, kPositionIterations);
-    for (SimulatedBody* body : bodies_) {
-        if (body->isIndexed()) {
-            body->advanceIndexed(dt);
-            refreshBounds(*body);
-        }
-        if (body->b2().GetType() != b2_staticBody) body->pushToObject();
-    }
-    gatherBox2DContacts();
-    gatherNonDynamicContacts();
-    contacts_.sortFound();
-    gatherCrossings();
-    contacts_.dispatch();
 }
-
-void PhysicsWorld::syncTransforms() {
-    for (SimulatedBody* body : bodies_) syncBody(*body);
-}
-
-void PhysicsWorld::syncBody(SimulatedBody& body) {
-    // Only what changed since the last look is looked at again.
-    bool reshape = false;
-    if (body.poseWritten_) {
-        body.watchPose(); // the object may have moved to other parents
-        body.poseWritten_ = false;
-        reshape = body.pullFromObject();
-    }
-    if (reshape || body.chainWritten_) {
-        for (Collider2D* c : body.colliders()) {
-            bool moved = body.chainWritten_ && chainMoved(*c);
-            if (reshape || moved) {
-                buildFixture(*c);
-            } else if (c->object().layer() != c->filterLayer_ && c->fixture_) {
-                c->fixture_->SetFilterData(filterFor(*c));
-                body.boundsStale_ = true; // its proxy moves to the new layer's
-            }
-        }
-        body.chainWritten_ = false;
-    }
-    refreshBounds(body);
-}
-
-// ---------------------------------------------------------------- the kinematic index
 
 uint16_t PhysicsWorld::solidCategoriesOfDynamicBodies() const {
     uint16_t categories = 0;
@@ -181,57 +156,11 @@ bool PhysicsWorld::needsBox2D(const SimulatedBody& body, uint16_t dynamicSolids)
     return false;
 }
 
-void PhysicsWorld::setIndexed(SimulatedBody& body, bool indexed) {
-    if (body.indexed_ == indexed) return;
-    body.indexed_ = indexed;
-    // Box2D makes the pairs of a body it takes back at its next step; the tracker keeps the
-    // pairs that go on through the change as they were.
-    body.b2().SetEnabled(!indexed);
-    body.boundsStale_ = true;
-    refreshBounds(body);
-}
-
-void PhysicsWorld::refreshBounds(SimulatedBody& body) {
-    if (!body.boundsStale_) return;
-    body.boundsStale_ = false;
-    const b2Body& b = body.b2();
-    // The bounds of its fixtures layer by layer; none while it is not indexed.
-    std::array<b2AABB, KinematicIndex::kLayers> bounds;
-    uint16_t layers = 0;
-    if (body.indexed_)
-        for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            const int layer = layerOf(*f);
-            if (layers & (1u << layer)) bounds[layer].Combine(box);
-            else bounds[layer] = box;
-            layers |= uint16_t(1u << layer);
-        }
-    auto& proxies = body.proxies_;
-    uint16_t unplaced = layers;
-    for (size_t i = 0; i < proxies.size();) {
-        SimulatedBody::IndexProxy& p = proxies[i];
-        if (!(layers & (1u << p.layer))) {
-            index_.remove(p.layer, p.id);
-            p = proxies.back();
-            proxies.pop_back();
-            continue;
-        }
-        index_.move(p.layer, p.id, bounds[p.layer], b.GetPosition() - p.at);
-        p.at = b.GetPosition();
-        unplaced &= uint16_t(~(1u << p.layer));
-        ++i;
-    }
-    for (; unplaced; unplaced &= uint16_t(unplaced - 1)) {
-        const int layer = std::countr_zero(unplaced);
-        proxies.push_back({layer, index_.add(layer, body, bounds[layer]), b.GetPosition()});
-    }
-}
-
 // Box2D tests its own pairs where the step starts, before it moves anything; the pairs of
-// dynamic bodies with indexed ones are tested then too. They are all trigger pairs: an indexed
-// body has no solid fixture that a dynamic body's solid one may meet.
-void PhysicsWorld::gatherIndexedContacts() {
+// dynamic bodies with indexed ones are tested then too, as the step's first pairs. They are all
+// trigger pairs: an indexed body has no solid fixture that a dynamic body's solid one may meet.
+void PhysicsWorld::findKinematicPairs() {
+    contacts_.clearFound();
     if (indexedCategories_ == 0) return;
     const b2Vec2 none(0, 0);
     for (SimulatedBody* body : bodies_) {
@@ -254,33 +183,20 @@ void PhysicsWorld::gatherIndexedContacts() {
     }
 }
 
-bool PhysicsWorld::chainMoved(Collider2D& c) {
-    watchChain(c);
-    size_t depth = 0;
-    bool moved = false;
-    for (SceneObject* o = &c.object(); o && o != &c.body_->object(); o = o->parent(), ++depth) {
-        Collider2D::LocalPose now{o->localPosition(), o->localRotation(), o->localScale()};
-        if (depth == c.chain_.size()) {
-            c.chain_.push_back(now);
-            moved = true;
-        } else if (!(c.chain_[depth] == now)) {
-            c.chain_[depth] = now;
-            moved = true;
-        }
+void PhysicsWorld::stepBox2D(float dt) { world_.Step(dt, kVelocityIterations, kPositionIterations); }
+
+// Indexed bodies move by their velocities as Box2D would move them.
+void PhysicsWorld::moveIndexedBodies(float dt) {
+    for (SimulatedBody* body : bodies_) {
+        if (!body->isIndexed()) continue;
+        body->advanceIndexed(dt);
+        index_.update(*body);
     }
-    if (depth != c.chain_.size()) {
-        c.chain_.resize(depth);
-        moved = true;
-    }
-    return moved;
 }
 
-void PhysicsWorld::watchChain(Collider2D& c) {
-    // A collider on its body's own object watches that object, for its layer.
-    SceneObject& body = c.body_->object();
-    const SceneObject* upTo = &c.object() == &body ? body.parent() : &body;
-    // While watched, the chain's poses are read again only after a change (see syncBody).
-    c.chainWatch_.watch(c.object(), upTo, c.body_->chainWritten_);
+void PhysicsWorld::pushPoses() {
+    for (SimulatedBody* body : bodies_)
+        if (body->b2().GetType() != b2_staticBody) body->pushToObject();
 }
 
 void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out) {
@@ -293,7 +209,9 @@ void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2F
     });
 }
 
-void PhysicsWorld::gatherBox2DContacts() {
+// The touching pairs: Box2D's contacts, and those of fullKinematicContacts bodies with other
+// non-dynamic ones, added to those found before the step.
+void PhysicsWorld::findContacts() {
     for (b2Contact* contact = world_.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         b2Fixture& fa = *contact->GetFixtureA();
@@ -305,9 +223,6 @@ void PhysicsWorld::gatherBox2DContacts() {
         if (!trigger) contact->GetWorldManifold(&wm);
         contacts_.add(colliderOf(fa), colliderOf(fb), trigger, wm.points[0], wm.normal);
     }
-}
-
-void PhysicsWorld::gatherNonDynamicContacts() {
     for (SimulatedBody* body : bodies_) {
         if (!body->wantsNonDynamicContacts()) continue;
         b2Body& b = body->b2();
@@ -324,9 +239,12 @@ void PhysicsWorld::gatherNonDynamicContacts() {
             }
         }
     }
+    contacts_.sortFound();
 }
 
-void PhysicsWorld::gatherCrossings() {
+// The triggers a continuous body crossed on its way through the step but touches neither now
+// nor at the last step.
+void PhysicsWorld::findCrossings() {
     crossings_.clear();
     for (SimulatedBody* body : bodies_) {
         if (!body->isContinuous()) continue;
@@ -367,7 +285,7 @@ void PhysicsWorld::sweep(SimulatedBody& body) {
 
 int PhysicsWorld::overlapCollider(const Collider2D& collider, const ContactFilter2D& filter,
                                   std::vector<Collider2D*>& out) {
-    syncTransforms();
+    syncPoses();
     ColliderShape shape;
     if (!collider.worldShape(shape)) {
         out.clear();
@@ -389,7 +307,7 @@ int PhysicsWorld::overlapCircle(Vec2 center, float radius, const ContactFilter2D
         out.clear();
         return 0;
     }
-    syncTransforms();
+    syncPoses();
     return overlap(shape, nullptr, filter, out);
 }
 
@@ -417,8 +335,7 @@ void PhysicsWorld::enlist(SimulatedBody& body) {
 }
 
 void PhysicsWorld::delist(SimulatedBody& body) {
-    for (const SimulatedBody::IndexProxy& p : body.proxies_) index_.remove(p.layer, p.id);
-    body.proxies_.clear();
+    index_.remove(body);
     SimulatedBody* last = bodies_.back();
     bodies_[body.slot_] = last;
     last->slot_ = body.slot_;
@@ -426,8 +343,8 @@ void PhysicsWorld::delist(SimulatedBody& body) {
 }
 
 SimulatedBodyPtr PhysicsWorld::makeBody(SceneObject& object, Body2D* owner, b2BodyType type) {
-    return SimulatedBodyPtr(
-        std::pmr::polymorphic_allocator<SimulatedBody>(memory_.get()).new_object<SimulatedBody>(*this, object, owner, type));
+    return SimulatedBodyPtr(std::pmr::polymorphic_allocator<SimulatedBody>(memory_.get())
+                                .new_object<SimulatedBody>(*this, object, owner, type));
 }
 
 void PhysicsWorld::addBody(Body2D& body) {
@@ -472,13 +389,6 @@ void PhysicsWorld::rehomeColliders(Body2D& destroyed) {
         if (c->isActiveAndEnabled() && !c->body_) attach(*c);
 }
 
-void PhysicsWorld::place(SimulatedBody& body, Vec2 position) {
-    SceneObject& o = body.object();
-    o.setPosition({position.x, position.y, o.position().z});
-    syncBody(body);
-    body.markSweepStart();
-}
-
 void PhysicsWorld::attach(Collider2D& c) {
     if (c.body_) return;
     SimulatedBody* body;
@@ -508,7 +418,7 @@ void PhysicsWorld::detach(Collider2D& c) {
     if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
     c.fixture_ = nullptr;
     c.chainWatch_.unwatch();
-    body.boundsStale_ = true;
+    body.indexEntry().boundsMoved();
     auto& list = body.colliders();
     list[c.slot_] = list.back();
     list[c.slot_]->slot_ = c.slot_;
@@ -518,52 +428,6 @@ void PhysicsWorld::detach(Collider2D& c) {
     c.ownBody_.reset();
     // Calls last: they may switch colliders and bodies on and off again.
     contacts_.deliver(endings);
-}
-
-void PhysicsWorld::rebuild(Collider2D& c) {
-    if (!c.body_) return;
-    syncBody(*c.body_);
-    buildFixture(c);
-}
-
-void PhysicsWorld::buildFixture(Collider2D& c) {
-    SimulatedBody& body = *c.body_;
-    if (c.fixture_) body.b2().DestroyFixture(c.fixture_);
-    c.fixture_ = nullptr;
-    body.boundsStale_ = true;
-    ColliderShape shape;
-    if (!c.buildShape(ShapeFrame(c.object(), body.b2().GetTransform()), shape)) {
-        if (!c.badShapeLogged_)
-            Log::error(c.typeName() + " on '" + c.object().name() +
-                       "': its outline is empty, too large or not finite; it touches nothing until that changes");
-        c.badShapeLogged_ = true;
-        c.filterLayer_ = c.object().layer();
-        body.applyMass();
-        return;
-    }
-    c.badShapeLogged_ = false;
-    b2FixtureDef def;
-    def.shape = &shape.shape();
-    def.isSensor = c.isTrigger_;
-    def.density = 0; // the body's mass is set whole, see SimulatedBody::applyMass
-    def.filter = filterFor(c);
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixture_ = body.b2().CreateFixture(&def);
-    body.applyMass();
-}
-
-b2Filter PhysicsWorld::filterFor(Collider2D& c) {
-    int layer = c.object().layer();
-    c.filterLayer_ = layer;
-    if (!PhysicsLayers::isValid(layer) && !c.badLayerLogged_)
-        Log::error(c.typeName() + " on '" + c.object().name() + "': layer " + std::to_string(layer) +
-                   " is not within 0..15; it collides as layer 0");
-    c.badLayerLogged_ = !PhysicsLayers::isValid(layer);
-    int effective = PhysicsLayers::effective(layer);
-    b2Filter filter;
-    filter.categoryBits = PhysicsLayers::bitOf(effective);
-    filter.maskBits = layers_.maskOf(effective);
-    return filter;
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/KinematicIndex.h"
 #include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsProfile.h"
 #include "platform/physics/SimulatedBodyPtr.h"
 
 namespace platform {
@@ -24,31 +25,38 @@ class SimulatedBody;
 struct ContactFilter2D;
 
 // The 2D physics of an engine: one Box2D world without gravity (unless the settings give one),
-// stepped at the engine's fixed step. Each step:
-//   1. poses written by game code since the last step go into the bodies (teleports), and
-//      colliders moved, rescaled or re-layered on their body get new fixtures or filters; only
-//      objects changed since are read (bodies and colliders watch theirs, see PoseWatch);
-//   2. kinematic bodies move between Box2D's broad phase and the kinematic index (see
-//      KinematicIndex): a kinematic body is left to Box2D only while one of its solid fixtures
-//      may meet a solid fixture of a dynamic body, the one kind of pair Box2D must solve;
-//   3. the pairs of dynamic bodies with indexed ones are tested where the step starts, as
-//      Box2D tests its own pairs;
-//   4. Box2D steps, and indexed bodies move by their velocities as Box2D would move them;
-//   5. dynamic and kinematic bodies write their poses back to their objects;
-//   6. the touching pairs are listed (Box2D's contacts, those of step 3, those of
-//      fullKinematicContacts bodies, and the trigger crossings of continuous bodies) and the
-//      contact calls are delivered.
-// Box2D's sleeping is off: a teleport or a new fixture must never wait for a sleeping pair to
-// wake. Only kinematic bodies that stand still are put to rest before each step (see
-// SimulatedBody::restIfStill), so that Box2D is spared an island for each. Nothing is allocated
-// per step once the buffers have grown to the scene's needs, nor, once the world's own memory
-// has grown to them, when bodies and colliders are switched on and off (pooled objects).
+// stepped at the engine's fixed step; fixedStep lists the phases of a step, each with what it
+// reads and writes. Only objects changed since the last step are read (bodies and colliders
+// watch theirs, see PoseWatch). Kinematic bodies that no dynamic solid can meet are kept out of
+// Box2D's broad phase (see KinematicIndex). Box2D's sleeping is off: a teleport or a new fixture
+// must never wait for a sleeping pair to wake. Only kinematic bodies that stand still are put to
+// rest before each step (see SimulatedBody::restIfStill), so that Box2D is spared an island for
+// each. Nothing is allocated per step once the buffers have grown to the scene's needs, nor,
+// once the world's own memory has grown to them, when bodies and colliders are switched on and
+// off (pooled objects).
+//
+// Contact calls (onTriggerEnter/Stay/Exit, onCollisionEnter/Stay/Exit) run at the end of a step
+// and within the switching off of a collider that touches others, between the world's own
+// changes; the world is whole then. A call may do what the game does in its calls:
+//   - switch objects, components, bodies and colliders off and on (a pool taking an object back
+//     or handing it out);
+//   - destroy objects (they go at the end of the frame) and make them (objects, components,
+//     templates);
+//   - reparent objects, and move and turn them (transforms, Body2D::setPosition, velocities);
+//   - deal damage that kills, which comes to all of these;
+// and also query the world (overlaps) and change its settings (the layer matrix, gravity). A
+// pair that such a change ends gets no more calls in that step (see ContactTracker). A call must
+// not step the world: fixedStep, from a contact call or from anything a contact call runs (a
+// frame), is refused in debug builds, which stop with a message.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
 
     void fixedStep(float dt) override;
+
+    // The time of every step so far, phase by phase.
+    const PhysicsProfile& profile() const { return profile_; }
 
     // The collision layer matrix, from "Settings/Physics" when present (see PhysicsSettings).
     const PhysicsLayers& layers() const { return layers_; }
@@ -81,22 +89,29 @@ public:
 
 private:
     static Collider2D& colliderOf(const b2Fixture& fixture);
-    void syncTransforms();
+
+    // The phases of a step, in order (see fixedStep).
+    void syncPoses();
+    void sortKinematicBodies();
+    void findKinematicPairs();
+    void stepBox2D(float dt);
+    void moveIndexedBodies(float dt);
+    void pushPoses();
+    void findContacts();
+    void findCrossings();
+
+    // Poses in (PhysicsWorldPosesIn.cpp): what game code wrote to objects since the last look,
+    // taken into the bodies and their fixtures.
     void syncBody(SimulatedBody& body);
-    uint16_t solidCategoriesOfDynamicBodies() const;
-    bool needsBox2D(const SimulatedBody& body, uint16_t dynamicSolids) const;
-    void setIndexed(SimulatedBody& body, bool indexed);
-    void refreshBounds(SimulatedBody& body);
-    void gatherIndexedContacts();
-    void buildFixture(Collider2D& collider);
-    b2Filter filterFor(Collider2D& collider);
     bool chainMoved(Collider2D& collider);
     void watchChain(Collider2D& collider);
+    void buildFixture(Collider2D& collider);
+    b2Filter filterFor(Collider2D& collider);
+
+    uint16_t solidCategoriesOfDynamicBodies() const;
+    bool needsBox2D(const SimulatedBody& body, uint16_t dynamicSolids) const;
     // The fixtures of the given layers (category bits) whose bounds overlap box.
     void query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out);
-    void gatherBox2DContacts();
-    void gatherNonDynamicContacts();
-    void gatherCrossings();
     void sweep(SimulatedBody& body);
     int overlap(const ColliderShape& shape, const b2Body* exclude, const ContactFilter2D& filter,
                 std::vector<Collider2D*>& out);
@@ -115,6 +130,7 @@ private:
     std::vector<b2Fixture*> candidates_, queryCandidates_;
     std::vector<std::pair<Collider2D*, Collider2D*>> crossings_;
     uint32_t epochs_ = 0;
+    PhysicsProfile profile_;
 };
 
 } // namespace platform

@@ -24,13 +24,13 @@ b2BodyType toB2(BodyType2D type) {
 }
 
 SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* owner, b2BodyType type)
-    : world_(world), object_(object), owner_(owner), colliders_(&world.memory()), proxies_(&world.memory()) {
+    : world_(world), object_(object), owner_(owner), colliders_(&world.memory()),
+      // A kinematic body starts in the index; the world moves it into Box2D's broad phase when
+      // one of its solid fixtures may meet a dynamic body's.
+      indexEntry_(world.memory(), type == b2_kinematicBody) {
     b2BodyDef def;
     def.type = type;
-    // A kinematic body starts in the index; the world moves it into Box2D's broad phase when one
-    // of its solid fixtures may meet a dynamic body's.
-    indexed_ = type == b2_kinematicBody;
-    def.enabled = !indexed_;
+    def.enabled = !indexEntry_.isIndexed();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.box2d().CreateBody(&def);
     // Nothing matches a NaN, so the first pull takes the whole pose.
@@ -77,7 +77,7 @@ bool SimulatedBody::pullFromObject() {
     badPoseLogged_ = false;
     float angle = turned ? planeAngle(q) : body_->GetAngle();
     body_->SetTransform(b2Vec2(p.x, p.y), angle);
-    boundsStale_ = true;
+    indexEntry_.boundsMoved();
     bool reshape = rescaled;
     if (turned) {
         // Only a change beyond the turn in the plane alters the fixtures' local outlines.
@@ -129,7 +129,7 @@ void SimulatedBody::rememberVelocity() {
 }
 
 void SimulatedBody::restIfStill() {
-    if (indexed_ || body_->GetType() != b2_kinematicBody || !body_->IsAwake()) return;
+    if (isIndexed() || body_->GetType() != b2_kinematicBody || !body_->IsAwake()) return;
     const b2Vec2& v = body_->GetLinearVelocity();
     if (v.x == 0 && v.y == 0 && body_->GetAngularVelocity() == 0) body_->SetAwake(false);
 }
@@ -152,7 +152,7 @@ void SimulatedBody::advanceIndexed(float dt) {
     b2Vec2 c = body_->GetPosition();
     c += dt * v;
     body_->SetTransform(c, body_->GetAngle() + dt * w);
-    boundsStale_ = true;
+    indexEntry_.boundsMoved();
 }
 
 void SimulatedBody::markSweepStart() {

@@ -9,6 +9,7 @@
 #include "platform/core/Maths.h"
 #include "platform/core/PoseWatch.h"
 #include "platform/physics/Body2D.h"
+#include "platform/physics/KinematicIndex.h"
 
 namespace platform {
 
@@ -40,7 +41,8 @@ public:
     bool wantsNonDynamicContacts() const;
     bool isContinuous() const;
     // Kept out of Box2D's broad phase, in the world's KinematicIndex (its Box2D body disabled).
-    bool isIndexed() const { return indexed_; }
+    bool isIndexed() const { return indexEntry_.isIndexed(); }
+    KinematicIndex::Entry& indexEntry() { return indexEntry_; }
     std::pmr::vector<Collider2D*>& colliders() { return colliders_; }
 
     // Takes a pose written by game code into Box2D (a teleport). True when the object was
@@ -96,16 +98,7 @@ private:
     bool hasSweepStart_ = false;
     b2Vec2 sweepStart_;
     size_t slot_ = 0; // index in the world's list of bodies
-    bool indexed_ = false;
-    // Its proxies in the index no longer bound its fixtures where they stand.
-    bool boundsStale_ = true;
-    // One proxy in the index for each layer of its fixtures, while it is indexed.
-    struct IndexProxy {
-        int layer;
-        int32_t id;
-        b2Vec2 at; // where the body stood when the proxy was last moved
-    };
-    std::pmr::vector<IndexProxy> proxies_;
+    KinematicIndex::Entry indexEntry_;
     // Set by changes to the object or its ancestors (poseWritten_), and to a collider's object
     // or the objects between it and this body's (chainWritten_): the world rereads only then.
     bool poseWritten_ = true;
