@@ -25,6 +25,7 @@
 #include "Player/PlayerController.h"
 #include "Train/TrainWeapon/TrainTurretController.h"
 #include "Utilities/PoolManager.h"
+#include "bench/PhysicsPhases.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -262,6 +263,8 @@ void battleFrames(benchmark::State& state, bool drawn, int enemies = kEnemies) {
     const size_t shots = battle.shots();
     double registryMs = 0;
     AllocationCount made;
+    const PhysicsWorld& physics = battle.engine.system<PhysicsWorld>();
+    const PhysicsProfile profiled = physics.profile();
     for (auto _ : state) {
         made += countAllocations([&] { battle.step(); });
         registryMs += battle.registry->UpdateTimes;
@@ -277,6 +280,7 @@ void battleFrames(benchmark::State& state, bool drawn, int enemies = kEnemies) {
         benchmark::Counter(double(battle.shots() - shots) * 60, benchmark::Counter::kAvgIterations);
     state.counters["bullets"] = LiveBattle::inFlight("Bullet");
     state.counters["missiles"] = LiveBattle::inFlight("Missile3");
+    reportPhysicsPhases(state, physics.profile(), profiled);
 }
 
 void BM_BattleFrame(benchmark::State& state) { battleFrames(state, false); }

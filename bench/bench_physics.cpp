@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/PhysicsPhases.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/physics/Body2D.h"
@@ -158,10 +159,12 @@ void runOurs(benchmark::State& state, bool withCamera) {
     int n = 0;
     for (; n < kWarmUpSteps; ++n) battle.step(crowd, n);
     long before = allocations, callsBefore = battle.calls();
+    const PhysicsProfile profiled = battle.world.profile();
     for (auto _ : state) battle.step(crowd, n++);
     reportAllocations(state, before);
     state.counters["calls/step"] =
         benchmark::Counter(double(battle.calls() - callsBefore), benchmark::Counter::kAvgIterations);
+    reportPhysicsPhases(state, battle.world.profile(), profiled);
 }
 
 void BM_OurWorldStep(benchmark::State& state) { runOurs(state, false); }

@@ -7,8 +7,8 @@
 namespace platform {
 
 // Where the time of physics steps goes, phase by phase (PhysicsWorld::fixedStep lists them), in
-// seconds of a steady clock: the last step's, or the sum over steps. For the benchmarks; nothing
-// in the game reads it.
+// seconds of a steady clock summed over the steps. For the benchmarks; nothing in the game reads
+// it, and timing a step costs it a few reads of the clock.
 struct PhysicsProfile {
     int64_t steps = 0;
     double posesIn = 0;
@@ -34,11 +34,6 @@ struct PhysicsProfile {
         {"contactCalls", &PhysicsProfile::contactCalls},
     }};
 
-    PhysicsProfile& operator+=(const PhysicsProfile& o) {
-        steps += o.steps;
-        for (auto [name, phase] : kPhases) this->*phase += o.*phase;
-        return *this;
-    }
     // The steps since an earlier sum.
     PhysicsProfile since(const PhysicsProfile& earlier) const {
         PhysicsProfile d;
