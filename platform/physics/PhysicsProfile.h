@@ -15,19 +15,17 @@ struct PhysicsProfile {
     double kinematicSort = 0;
     double kinematicPairs = 0;
     double box2dStep = 0;
-    double indexedMoves = 0;
     double posesOut = 0;
     double contactsFound = 0;
     double crossings = 0;
     double contactCalls = 0;
 
     // The phases by name, in the order a step runs them.
-    static constexpr std::array<std::pair<const char*, double PhysicsProfile::*>, 9> kPhases{{
+    static constexpr std::array<std::pair<const char*, double PhysicsProfile::*>, 8> kPhases{{
         {"posesIn", &PhysicsProfile::posesIn},
         {"kinematicSort", &PhysicsProfile::kinematicSort},
         {"kinematicPairs", &PhysicsProfile::kinematicPairs},
         {"box2dStep", &PhysicsProfile::box2dStep},
-        {"indexedMoves", &PhysicsProfile::indexedMoves},
         {"posesOut", &PhysicsProfile::posesOut},
         {"contactsFound", &PhysicsProfile::contactsFound},
         {"crossings", &PhysicsProfile::crossings},

@@ -111,8 +111,7 @@ void PhysicsWorld::fixedStep(float dt) {
     sortKinematicBodies(); p.kinematicSort += t.lap();  // dynamic bodies' solid layers -> kinematic ones indexed or not
     findKinematicPairs();  p.kinematicPairs += t.lap(); // dynamic bodies' fixtures x the index -> trigger pairs found
     stepBox2D(dt);         p.box2dStep += t.lap();      // Box2D's bodies -> their poses, velocities and contacts
-    moveIndexedBodies(dt); p.indexedMoves += t.lap();   // indexed bodies' velocities -> their poses, the index
-    pushPoses();           p.posesOut += t.lap();       // dynamic and kinematic bodies' poses -> their objects
+    pushPoses(dt);         p.posesOut += t.lap();       // indexed bodies moved by velocity; poses -> their objects
     findContacts();        p.contactsFound += t.lap();  // Box2D's contacts, fullKinematicContacts' -> pairs found
     findCrossings();       p.crossings += t.lap();      // continuous bodies' way through the step -> triggers crossed
     contacts_.dispatch();  p.contactCalls += t.lap();   // pairs found vs the last step's -> exit, enter, stay calls
@@ -185,18 +184,16 @@ void PhysicsWorld::findKinematicPairs() {
 
 void PhysicsWorld::stepBox2D(float dt) { world_.Step(dt, kVelocityIterations, kPositionIterations); }
 
-// Indexed bodies move by their velocities as Box2D would move them.
-void PhysicsWorld::moveIndexedBodies(float dt) {
+// Indexed bodies move by their velocities as Box2D would move them (Box2D has moved its own);
+// then every body that moves writes where it stands to its object.
+void PhysicsWorld::pushPoses(float dt) {
     for (SimulatedBody* body : bodies_) {
-        if (!body->isIndexed()) continue;
-        body->advanceIndexed(dt);
-        index_.update(*body);
-    }
-}
-
-void PhysicsWorld::pushPoses() {
-    for (SimulatedBody* body : bodies_)
+        if (body->isIndexed()) {
+            body->advanceIndexed(dt);
+            index_.update(*body);
+        }
         if (body->b2().GetType() != b2_staticBody) body->pushToObject();
+    }
 }
 
 void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2Fixture*>& out) {

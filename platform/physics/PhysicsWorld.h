@@ -95,8 +95,7 @@ private:
     void sortKinematicBodies();
     void findKinematicPairs();
     void stepBox2D(float dt);
-    void moveIndexedBodies(float dt);
-    void pushPoses();
+    void pushPoses(float dt);
     void findContacts();
     void findCrossings();
 
