@@ -42,12 +42,13 @@ struct ContactFilter2D;
 //     or handing it out);
 //   - destroy objects (they go at the end of the frame) and make them (objects, components,
 //     templates);
-//   - reparent objects, and move and turn them (transforms, Body2D::setPosition, velocities);
+//   - reparent objects, and move and turn them (transforms, Body2D::setPosition, velocities and
+//     the bodies' other settings);
 //   - deal damage that kills, which comes to all of these;
 // and also query the world (overlaps) and change its settings (the layer matrix, gravity). A
 // pair that such a change ends gets no more calls in that step (see ContactTracker). A call must
-// not step the world: fixedStep, from a contact call or from anything a contact call runs (a
-// frame), is refused in debug builds, which stop with a message.
+// not step the world, which would refill the lists the calls are delivered from: fixedStep, from
+// a contact call or from anything one runs (a frame), stops a debug build with a message.
 class PhysicsWorld : public EngineSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
