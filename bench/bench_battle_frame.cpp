@@ -77,6 +77,8 @@ struct LiveBattle {
     SceneObject* character = nullptr;
     const int enemies;
     int frame = 0;
+    // Enemies spawned since the warm-up to replace those that left the battle.
+    int refills = 0;
 
     explicit LiveBattle(int count = kEnemies) : enemies(count) {
         Log::setEchoToStderr(false);
@@ -92,15 +94,26 @@ struct LiveBattle {
         makeUnbreakable(unit);
         (*game->Train->getComponent<UnitInfo>())[PropertyType::TrainBullet_Range].SetBaseValue(kTurretRange);
         unit[PropertyType::MoveSpeed].SetBaseValue(kCharacterSpeed);
-        for (int i = 0; i < enemies; ++i) {
-            Vec2 dir = Random::insideUnitCircle().normalised();
-            float d = Random::range(game->EnemyRangeMin, game->EnemyRangeMax);
-            registry->SpawnEnemy({dir.x * d, dir.y * d, 0}, game->CurrentGameLevel());
-        }
-        for (int i = 0; i < registry->totalEnemyCount(); ++i)
-            makeUnbreakable(*registry->GetEnemyAt(i)->object().getComponent<UnitInfo>());
+        fill();
         backend.pointer(InputEvent::Type::PointerDown, 1, kStick);
         for (int i = 0; i < kWarmUpFrames; ++i) step();
+        refills = 0;
+    }
+    // Spawns on the ring round the character until the register holds the enemies asked for,
+    // each out of reach of any blow. Past the cap, the swarm's jostling pushes a few of them out
+    // past the view, where they leave the battle as in play; they are replaced at once, as the
+    // spawner would, so that every frame measured has them all.
+    void fill() {
+        const Vec3 at = character->position();
+        while (registry->totalEnemyCount() < enemies) {
+            const int before = registry->totalEnemyCount();
+            Vec2 dir = Random::insideUnitCircle().normalised();
+            float d = Random::range(game->EnemyRangeMin, game->EnemyRangeMax);
+            registry->SpawnEnemy({at.x + dir.x * d, at.y + dir.y * d, 0}, game->CurrentGameLevel());
+            if (registry->totalEnemyCount() == before) return; // refused: ready() tells
+            makeUnbreakable(*registry->GetEnemyAt(before)->object().getComponent<UnitInfo>());
+            ++refills;
+        }
     }
     bool ready() const { return registry && registry->totalEnemyCount() == enemies; }
     int pressing() const {
@@ -119,6 +132,7 @@ struct LiveBattle {
                         kStick + Vec2{float(std::cos(angle)), float(std::sin(angle))} * 150.0f);
         engine.runFrame();
         ++frame;
+        fill();
     }
 
     static constexpr Vec2 kStick{280, 380};
@@ -269,8 +283,9 @@ void battleFrames(benchmark::State& state, bool drawn, int enemies = kEnemies) {
         made += countAllocations([&] { battle.step(); });
         registryMs += battle.registry->UpdateTimes;
     }
-    if (!battle.intact()) state.SkipWithError("enemies left the register or the battle ended");
+    if (!battle.intact()) state.SkipWithError("the register could not be kept full or the battle ended");
     state.counters["pressing"] = battle.pressing();
+    state.counters["refills"] = battle.refills;
     state.counters["registry_us"] = benchmark::Counter(registryMs * 1000, benchmark::Counter::kAvgIterations);
     state.counters["searches/frame"] =
         benchmark::Counter(double(nav.pathRequests() - searches), benchmark::Counter::kAvgIterations);

@@ -73,6 +73,7 @@ PhysicsWorld::PhysicsWorld(Engine&)
     layers_ = settings.layers;
     world_.SetGravity(toB2(settings.gravity));
     candidates_.reserve(kRoomForCandidates);
+    crossings_.reserve(kRoomForCrossings);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -128,6 +128,9 @@ private:
     // allocates nothing.
     static constexpr size_t kRoomForCandidates = 1024;
     std::vector<b2Fixture*> candidates_, queryCandidates_;
+    // Room for the triggers that a turret's fan of fast bullets crosses in one step, so that the
+    // first such step in a battle allocates nothing either.
+    static constexpr size_t kRoomForCrossings = 256;
     std::vector<std::pair<Collider2D*, Collider2D*>> crossings_;
     uint32_t epochs_ = 0;
     PhysicsProfile profile_;
