@@ -24,6 +24,17 @@ enum StepFlags : uint32_t {
     kStepAfterFrame = 1u << 2,
 };
 
+// The contact hooks a component type overrides: contacts are told only to those, so that a
+// swarm's pairs do not cost a call of every empty hook on each side at every step.
+enum ContactHookFlags : uint32_t {
+    kTriggerEnterHook = 1u << 0,
+    kTriggerStayHook = 1u << 1,
+    kTriggerExitHook = 1u << 2,
+    kCollisionEnterHook = 1u << 3,
+    kCollisionStayHook = 1u << 4,
+    kCollisionExitHook = 1u << 5,
+};
+
 // A piece of behaviour or data on a scene object. The engine calls the hooks in this order:
 // onCreate (once, when the object is first active), onEnable, onStart (once, before the first
 // frame step), onFixedStep (each physics step), onFrame, onAfterFrame, onDisable, onDestroy.

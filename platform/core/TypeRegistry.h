@@ -41,6 +41,7 @@ struct TypeInfoT {
     std::vector<Field> fields;
     std::vector<Method> methods;
     uint32_t steps = 0;
+    uint32_t contactHooks = 0;
     // Components of a lower step order take each step before those of a higher one.
     int stepOrder = 0;
 
@@ -78,6 +79,22 @@ constexpr uint32_t stepsOf() {
     return s;
 }
 
+template <class T>
+constexpr uint32_t contactHooksOf() {
+    uint32_t h = 0;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        using Trigger = void (Component::*)(Collider2D&);
+        using Collision = void (Component::*)(const Collision2D&);
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), Trigger>) h |= kTriggerEnterHook;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), Trigger>) h |= kTriggerStayHook;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), Trigger>) h |= kTriggerExitHook;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), Collision>) h |= kCollisionEnterHook;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionStay), Collision>) h |= kCollisionStayHook;
+        if constexpr (!std::is_same_v<decltype(&T::onCollisionExit), Collision>) h |= kCollisionExitHook;
+    }
+    return h;
+}
+
 template <class Base>
 template <class T>
 TypeInfoT<Base>& TypeInfoT<Base>::of() {
@@ -87,6 +104,7 @@ TypeInfoT<Base>& TypeInfoT<Base>::of() {
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             t.create = [] { return std::unique_ptr<Base>(new T()); };
         t.steps = stepsOf<T>();
+        t.contactHooks = contactHooksOf<T>();
         if constexpr (requires { T::kStepOrder; }) t.stepOrder = T::kStepOrder;
         if constexpr (requires(Describe<T, Base> & d) { T::describe(d); }) {
             Describe<T, Base> d(t);

@@ -170,15 +170,20 @@ void ContactTracker::toSide(Phase phase, const Touch& t, bool sideA, b2Vec2 velo
     } inCall(callDepth_);
     SceneObject* first = &self.object();
     SceneObject* second = bodySelf && &bodySelf->object() != first ? &bodySelf->object() : nullptr;
+    // The hook this call is for, by kind of contact and phase (Exit, Enter, Stay).
+    static constexpr uint32_t kHooks[2][3] = {{kCollisionExitHook, kCollisionEnterHook, kCollisionStayHook},
+                                              {kTriggerExitHook, kTriggerEnterHook, kTriggerStayHook}};
+    const uint32_t hook = kHooks[t.trigger][static_cast<int>(phase)];
     uint64_t checked = changes_;
     for (SceneObject* o : {first, second}) {
         if (!o) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
+            Component& c = *o->components()[i];
+            if (!(c.type().contactHooks & hook)) continue; // its hook does nothing
             if (phase != Phase::Exit && checked != changes_) {
                 if (!live(t)) return;
                 checked = changes_;
             }
-            Component& c = *o->components()[i];
             if (!c.isActiveAndEnabled()) continue; // also once a call has switched its object off
             engine.guard(c, [&] {
                 if (t.trigger) {

@@ -59,7 +59,7 @@ public:
     bool inCall() const { return callDepth_ > 0; }
 
 private:
-    enum class Phase { Exit, Enter, Stay };
+    enum class Phase { Exit, Enter, Stay }; // in this order: toSide indexes its hook table by it
     struct Event {
         Phase phase;
         Touch touch;
