@@ -3,17 +3,9 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
-#include <array>
-#include <bit>
-
 #include "platform/physics/SimulatedBody.h"
 
 namespace platform {
-
-namespace {
-// Every fixture's filter has the one category bit of its layer.
-int layerOf(const b2Fixture& f) { return std::countr_zero(f.GetFilterData().categoryBits); }
-} // namespace
 
 void KinematicIndex::setIndexed(SimulatedBody& body, bool indexed) {
     Entry& entry = body.indexEntry();
@@ -31,44 +23,47 @@ void KinematicIndex::update(SimulatedBody& body) {
     if (!entry.stale_) return;
     entry.stale_ = false;
     const b2Body& b = body.b2();
-    // The bounds of its fixtures layer by layer; none while it is not indexed.
-    std::array<b2AABB, kLayers> bounds;
+    // The bounds of its fixtures and their layers; none while it is not indexed.
+    b2AABB bounds;
     uint16_t layers = 0;
+    bool any = false;
     if (entry.indexed_)
         for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, b.GetTransform(), 0);
-            const int layer = layerOf(*f);
-            if (layers & (1u << layer)) bounds[layer].Combine(box);
-            else bounds[layer] = box;
-            layers |= uint16_t(1u << layer);
+            if (any) bounds.Combine(box);
+            else bounds = box;
+            any = true;
+            layers |= f->GetFilterData().categoryBits;
         }
-    auto& proxies = entry.proxies_;
-    uint16_t unplaced = layers;
-    for (size_t i = 0; i < proxies.size();) {
-        Entry::Proxy& p = proxies[i];
-        if (!(layers & (1u << p.layer))) {
-            trees_[p.layer].DestroyProxy(p.id);
-            p = proxies.back();
-            proxies.pop_back();
-            continue;
-        }
+    if (entry.proxy_ >= 0 && (!any || trees_[entry.tree_].layers != layers)) drop(entry);
+    if (!any) return;
+    if (entry.proxy_ < 0) {
+        entry.tree_ = treeOf(layers);
+        entry.proxy_ = trees_[entry.tree_].tree.CreateProxy(bounds, &body);
+    } else {
         // Box2D's fattening of the bounds looks ahead along the displacement.
-        trees_[p.layer].MoveProxy(p.id, bounds[p.layer], b.GetPosition() - p.at);
-        p.at = b.GetPosition();
-        unplaced &= uint16_t(~(1u << p.layer));
-        ++i;
+        trees_[entry.tree_].tree.MoveProxy(entry.proxy_, bounds, b.GetPosition() - entry.at_);
     }
-    for (; unplaced; unplaced &= uint16_t(unplaced - 1)) {
-        const int layer = std::countr_zero(unplaced);
-        proxies.push_back({layer, trees_[layer].CreateProxy(bounds[layer], &body), b.GetPosition()});
-    }
+    entry.at_ = b.GetPosition();
 }
 
 void KinematicIndex::remove(SimulatedBody& body) {
-    auto& proxies = body.indexEntry().proxies_;
-    for (const Entry::Proxy& p : proxies) trees_[p.layer].DestroyProxy(p.id);
-    proxies.clear();
+    Entry& entry = body.indexEntry();
+    if (entry.proxy_ >= 0) drop(entry);
+}
+
+void KinematicIndex::drop(Entry& entry) {
+    trees_[entry.tree_].tree.DestroyProxy(entry.proxy_);
+    entry.tree_ = -1;
+    entry.proxy_ = -1;
+}
+
+int KinematicIndex::treeOf(uint16_t layers) {
+    for (size_t i = 0; i < trees_.size(); ++i)
+        if (trees_[i].layers == layers) return static_cast<int>(i);
+    trees_.emplace_back(layers);
+    return static_cast<int>(trees_.size()) - 1;
 }
 
 } // namespace platform

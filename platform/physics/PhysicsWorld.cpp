@@ -170,10 +170,10 @@ void PhysicsWorld::findKinematicPairs() {
             if ((f->GetFilterData().maskBits & indexedCategories_) == 0) continue;
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, xf, 0);
-            index_.query(box, f->GetFilterData().maskBits, [&](SimulatedBody& other, uint16_t category) {
+            index_.query(box, f->GetFilterData().maskBits, [&](SimulatedBody& other, uint16_t wanted) {
                 const b2Transform& xo = other.b2().GetTransform();
                 for (b2Fixture* g = other.b2().GetFixtureList(); g; g = g->GetNext()) {
-                    if (g->GetFilterData().categoryBits != category) continue;
+                    if (!(g->GetFilterData().categoryBits & wanted)) continue;
                     if (!(f->IsSensor() || g->IsSensor()) || !mayTouch(*f, *g)) continue;
                     if (b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, xf, xo))
                         contacts_.add(colliderOf(*f), colliderOf(*g), true, none, none);
@@ -201,9 +201,9 @@ void PhysicsWorld::query(const b2AABB& box, uint16_t categories, std::vector<b2F
     out.clear();
     Collect collect(out, categories);
     world_.QueryAABB(&collect, box);
-    index_.query(box, categories, [&out](SimulatedBody& body, uint16_t category) {
+    index_.query(box, categories, [&out](SimulatedBody& body, uint16_t wanted) {
         for (b2Fixture* f = body.b2().GetFixtureList(); f; f = f->GetNext())
-            if (f->GetFilterData().categoryBits == category) out.push_back(f);
+            if (f->GetFilterData().categoryBits & wanted) out.push_back(f);
     });
 }
 

@@ -27,7 +27,7 @@ SimulatedBody::SimulatedBody(PhysicsWorld& world, SceneObject& object, Body2D* o
     : world_(world), object_(object), owner_(owner), colliders_(&world.memory()),
       // A kinematic body starts in the index; the world moves it into Box2D's broad phase when
       // one of its solid fixtures may meet a dynamic body's.
-      indexEntry_(world.memory(), type == b2_kinematicBody) {
+      indexEntry_(type == b2_kinematicBody) {
     b2BodyDef def;
     def.type = type;
     def.enabled = !indexEntry_.isIndexed();
