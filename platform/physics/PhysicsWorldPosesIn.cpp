@@ -35,7 +35,7 @@ void PhysicsWorld::syncBody(SimulatedBody& body) {
                 buildFixture(*c);
             } else if (c->object().layer() != c->filterLayer_ && c->fixture_) {
                 c->fixture_->SetFilterData(filterFor(*c));
-                body.indexEntry().boundsMoved(); // its proxy moves to the new layer's
+                body.indexEntry().boundsMoved(); // its proxy may go to another tree
             }
         }
         body.chainWritten_ = false;
